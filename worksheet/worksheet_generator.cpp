@@ -1,0 +1,96 @@
+#include "worksheet_generator.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "errors.h"
+#include "field_conversion.h"
+#include "problem_drawing.h"
+#include "text_capacity.h"
+
+namespace kousuan {
+namespace {
+
+constexpr std::int32_t kSmallestRange = 10;
+
+// A setting converted at its first use and remembered: nothing can change the fields while a worksheet is
+// being generated, so later uses would read the same text.
+class TLazySetting {
+ public:
+  TLazySetting(const IWorksheetForm& form, TWorksheetField field) : form_(form), field_(field) {}
+
+  std::int32_t Value() {
+    if (!value_) value_ = ParseFieldInt(form_.FieldText(field_));
+    return *value_;
+  }
+
+ private:
+  const IWorksheetForm& form_;
+  TWorksheetField field_;
+  std::optional<std::int32_t> value_;
+};
+
+int FillForOperand(std::int32_t operand) {
+  return (operand < 10) + (operand < 100) + (operand < 1000) + (operand < 10000);
+}
+
+}  // namespace
+
+std::string FormatProblemCell(const TProblem& problem, std::int32_t spacing) {
+  std::string cell = "    ";
+  cell += IntToText(problem.Left);
+  cell += problem.Operator;
+  cell += IntToText(problem.Right);
+  cell += '=';
+  const std::size_t fill =
+      static_cast<std::size_t>(std::max(spacing, 0) + FillForOperand(problem.Left) + FillForOperand(problem.Right));
+  cell.append(fill, ' ');
+  return cell;
+}
+
+void GenerateWorksheet(IWorksheetForm& form, TRandomSource& random) {
+  using enum TWorksheetField;
+  const std::int32_t columns = ParseFieldInt(form.FieldText(Edit3));
+  const std::int32_t rows = ParseFieldInt(form.FieldText(Edit2));
+  const std::int32_t range = std::max(ParseFieldInt(form.FieldText(Edit1)), kSmallestRange);
+  form.SetRangeText(IntToText(range));
+  form.AppendLine("");
+
+  const TOperationKind operation = form.SelectedOperation();
+  const TLimitMode limitMode = form.SelectedLimitMode();
+  TLazySetting headerInterval(form, Edit7);
+  TLazySetting columnSpacing(form, Edit4);
+  TLazySetting rowSpacing(form, Edit5);
+  std::optional<std::string> header;
+
+  for (std::int64_t row = 1; row <= rows; ++row) {
+    const std::int64_t interval = headerInterval.Value();
+    if (interval == 0) throw EDivByZero();
+    if ((row - 1) % interval == 0) {
+      if (!header) header = form.FieldText(Edit8);
+      form.AppendLine(*header);
+      form.AppendLine("");
+    }
+
+    // A row longer than the text area can hold fails on its append whatever follows, so the drawing stops
+    // once it is that long, and a huge spacing is cut to a length that already overflows: the text that
+    // fits is the same, without building gigabytes first.
+    std::string rowText;
+    for (std::int64_t column = 0; column < columns && rowText.size() <= kTextCapacity; ++column) {
+      const char op = ChooseOperator(operation, random);
+      const TProblem problem = DrawProblem(op, limitMode, range, random);
+      const std::int32_t spacing = std::min<std::int32_t>(columnSpacing.Value(), kTextCapacity);
+      rowText += FormatProblemCell(problem, spacing);
+    }
+    form.AppendLine(rowText);
+
+    if (row < rows) {
+      const std::int32_t gap = rowSpacing.Value();
+      for (std::int32_t line = 0; line < gap; ++line) form.AppendLine("");
+    }
+  }
+}
+
+void GenerateWorksheet(IWorksheetForm& form) { GenerateWorksheet(form, ProcessRandom()); }
+
+}  // namespace kousuan

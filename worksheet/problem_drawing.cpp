@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "product_pairs.h"
+
 namespace kousuan {
 namespace {
 
@@ -9,42 +11,35 @@ std::int64_t Draw(TRandomSource& random, std::int64_t n) {
   return static_cast<std::int64_t>(random.Below(static_cast<std::uint64_t>(n)));
 }
 
-// Try, test, try again: every try is uniform over a grid that contains every acceptable problem, so the
-// accepted one is uniform over them. Sums and products are taken in 64 bits so nothing wraps.
-TProblem DrawWithinResult(char op, std::int64_t range, TRandomSource& random) {
+// Sums and differences: a uniform draw over the square of candidates 1 … range is allowed about half the time
+// at every range, so redrawing until one is allowed is cheap and leaves the allowed ones equally likely.
+TProblem DrawSumOrDifference(char op, std::int64_t range, TRandomSource& random) {
   for (;;) {
-    std::int64_t left = 0;
-    std::int64_t right = 0;
-    bool accepted = false;
-    switch (op) {
-      case '+':
-        left = Draw(random, range) + 1;
-        right = Draw(random, range) + 1;
-        accepted = left + right <= range;
-        break;
-      case '-':
-        left = Draw(random, range) + 1;
-        right = Draw(random, range) + 1;
-        accepted = left - right > 0;
-        break;
-      case 'x': {
-        const std::int64_t half = range / 2;
-        left = Draw(random, half) + 2;
-        right = Draw(random, half) + 2;
-        accepted = left * right <= range;
-        break;
-      }
-      case '/': {
-        right = Draw(random, range) + 2;
-        const std::int64_t quotient = Draw(random, range) + 1;
-        left = right * quotient;
-        accepted = left <= range && left != right;
-        break;
-      }
-      default:
-        throw std::invalid_argument("DrawProblem: unknown operator");
+    const std::int64_t left = Draw(random, range) + 1;
+    const std::int64_t right = Draw(random, range) + 1;
+    const bool allowed = op == '+' ? left + right <= range : left > right;
+    if (allowed) return {op, static_cast<std::int32_t>(left), static_cast<std::int32_t>(right)};
+  }
+}
+
+// Within the range: every problem the range allows equally likely. Sums and products are taken in 64 bits so
+// nothing wraps at the largest range.
+TProblem DrawWithinResult(char op, std::int64_t range, TRandomSource& random) {
+  switch (op) {
+    case '+':
+    case '-':
+      return DrawSumOrDifference(op, range, random);
+    case 'x': {
+      const auto [left, right] = DrawProductPair(range, random);
+      return {op, static_cast<std::int32_t>(left), static_cast<std::int32_t>(right)};
     }
-    if (accepted) return {op, static_cast<std::int32_t>(left), static_cast<std::int32_t>(right)};
+    case '/': {
+      // Divisor and quotient both at least 2, so every division is exact and none is trivial.
+      const auto [divisor, quotient] = DrawProductPair(range, random);
+      return {op, static_cast<std::int32_t>(divisor * quotient), static_cast<std::int32_t>(divisor)};
+    }
+    default:
+      throw std::invalid_argument("DrawProblem: unknown operator");
   }
 }
 

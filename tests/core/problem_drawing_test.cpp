@@ -57,6 +57,9 @@ std::vector<DrawingCase> AllCases() {
   for (const std::int32_t range : {10, 11, 37, 100})
     for (const char op : {'+', '-', 'x', '/'})
       for (const TLimitMode mode : {TLimitMode::lmResult, TLimitMode::lmOperands}) cases.push_back({op, mode, range});
+  // Products and divisions have few enough allowed problems at 1000 to enumerate and fill every one.
+  cases.push_back({'x', TLimitMode::lmResult, 1000});
+  cases.push_back({'/', TLimitMode::lmResult, 1000});
   return cases;
 }
 
@@ -75,6 +78,65 @@ TEST(ExactDistributionTest, SmallestRangeAllowsExactlyTheKnownProblems) {
             (std::vector<TPair>{{4, 2}, {6, 2}, {6, 3}, {8, 2}, {8, 4}, {9, 3}, {10, 2}, {10, 5}}));
   EXPECT_EQ(ExactDistribution('+', TLimitMode::lmResult, 10).size(), 45u);
   EXPECT_EQ(ExactDistribution('-', TLimitMode::lmResult, 10).size(), 45u);
+}
+
+// Σ floor(range / d) for d in first … last, a block of equal quotients at a time.
+std::int64_t SumOfQuotients(std::int64_t range, std::int64_t first, std::int64_t last) {
+  std::int64_t sum = 0;
+  for (std::int64_t d = first; d <= last;) {
+    const std::int64_t quotient = range / d;
+    const std::int64_t blockEnd = std::min(last, range / quotient);
+    sum += quotient * (blockEnd - d + 1);
+    d = blockEnd + 1;
+  }
+  return sum;
+}
+
+// At the largest range the allowed problems are far too many to enumerate: check every bound on each draw, and
+// the first operand's distribution over decades against its exact probability (proportional to the number of
+// partners it admits: floor(range / a) − 1 of them).
+TEST(DrawProblemTest, LargestRangeKeepsEveryBoundAndTheExactDistribution) {
+  constexpr std::int64_t kRange = INT32_MAX;
+  constexpr int kDraws = 200000;
+  for (const char op : {'x', '/'}) {
+    TRandomSource random(op);
+    std::vector<std::int64_t> decadeCounts(10);
+    for (int i = 0; i < kDraws; ++i) {
+      const TProblem p = DrawProblem(op, TLimitMode::lmResult, kRange, random);
+      const std::int64_t left = p.Left, right = p.Right;
+      // The factor, or the divisor, whose partner count sets its probability.
+      std::int64_t first = left;
+      if (op == 'x') {
+        ASSERT_GE(left, 2);
+        ASSERT_GE(right, 2);
+        ASSERT_LE(left * right, kRange);
+      } else {
+        ASSERT_GE(right, 2);
+        ASSERT_EQ(left % right, 0) << left << "/" << right;
+        ASSERT_GE(left / right, 2);
+        ASSERT_LE(left, kRange);
+        first = right;
+      }
+      int decade = 0;
+      for (std::int64_t v = first; v >= 10; v /= 10) ++decade;
+      ++decadeCounts[decade];
+    }
+
+    const auto partners = [](std::int64_t first, std::int64_t last) {
+      return SumOfQuotients(kRange, first, last) - (last - first + 1);
+    };
+    const double total = static_cast<double>(partners(2, kRange / 2));
+    double statistic = 0;
+    int bins = 0;
+    for (std::int64_t decade = 0, low = 2, high = 9; low <= kRange / 2;
+         ++decade, low = high + 1, high = high * 10 + 9) {
+      const double expected = kDraws * static_cast<double>(partners(low, std::min(high, kRange / 2))) / total;
+      const double observed = static_cast<double>(decadeCounts[decade]);
+      statistic += (observed - expected) * (observed - expected) / expected;
+      ++bins;
+    }
+    EXPECT_LT(statistic, ChiSquareCritical(bins - 1)) << op;
+  }
 }
 
 TEST(DrawProblemTest, OddRangeHalvesTruncatingForProducts) {
@@ -127,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ChooseOperatorTest,
 
 TEST(ChooseOperatorTest, SingleOperatorKindsDrawNothing) {
   TRandomSource used(3), untouched(3);
-  for (const auto kind : {TOperationKind::okAdd, TOperationKind::okSubtract, TOperationKind::okMultiply,
-                          TOperationKind::okDivide})
+  for (const auto kind :
+       {TOperationKind::okAdd, TOperationKind::okSubtract, TOperationKind::okMultiply, TOperationKind::okDivide})
     ChooseOperator(kind, used);
   EXPECT_EQ(used.Below(1u << 30), untouched.Below(1u << 30));
 }

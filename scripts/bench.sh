@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the release configuration, runs the drawing benchmarks and prints, per operator and range, the time
+# per problem of the program's drawing against the plain rejection loop measured in the same run, and against
+# a sum at range 100.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target drawing_bench >/dev/null
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+build/release/bench/drawing_bench --benchmark_format=csv "$@" 2>/dev/null >"$out"
+
+awk -F, '
+  NR == 1 { next }
+  {
+    name = $1; gsub(/"/, "", name); ns = $4 + 0  # cpu_time, in ns by default
+    split(name, part, "/")
+    if (part[1] == "new") { fresh[part[2] "/" part[3]] = ns; order[++n] = part[2] "/" part[3] }
+    else if (part[1] == "literal") literal[part[2] "/" part[3]] = ns
+    else worksheet[name] = ns
+  }
+  END {
+    base = fresh["add/100"]
+    printf "%-20s %12s %16s %12s %14s\n", "case", "new ns", "literal ns", "new/literal", "new/(add 100)"
+    for (i = 1; i <= n; ++i) {
+      c = order[i]
+      printf "%-20s %12.1f %16.1f %12.2g %14.2f\n", c, fresh[c], literal[c], fresh[c] / literal[c], fresh[c] / base
+    }
+    for (w in worksheet) printf "%-38s %10.1f us\n", w, worksheet[w] / 1000
+  }' "$out"

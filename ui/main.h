@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+
+#include "worksheet_form.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kousuan {
+
+class TRadioGroup;
+class TRichEdit;
+
+// The program's only window. The worksheet settings live in its fields and choices, the worksheet in its
+// text area; each button's click runs one command, and an error a command raises is shown in the error box.
+class TForm1 : public QWidget, public IWorksheetForm {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // The commands. They raise their errors to the caller; a click runs them through the command boundary.
+  void Button1Click();  // Generate
+  void Button2Click();  // Clear
+  void Button3Click();  // Print
+  void Button4Click();  // Font
+  void Button5Click();  // Repeat generate
+
+  std::string FieldText(TWorksheetField field) const override;
+  void SetRangeText(const std::string& text) override;
+  TOperationKind SelectedOperation() const override;
+  TLimitMode SelectedLimitMode() const override;
+  void AppendLine(const std::string& line) override;
+
+  QPushButton* Button1;  // Generate
+  QPushButton* Button2;  // Clear
+  QPushButton* Button3;  // Print
+  QPushButton* Button4;  // Font
+  QPushButton* Button5;  // Repeat generate
+  QLineEdit* Edit1;      // range
+  QLineEdit* Edit2;      // rows
+  QLineEdit* Edit3;      // columns
+  QLineEdit* Edit4;      // column spacing
+  QLineEdit* Edit5;      // row spacing
+  QLineEdit* Edit6;      // copies for Repeat generate
+  QLineEdit* Edit7;      // header interval
+  QLineEdit* Edit8;      // header text
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QRadioButton* RadioButton3;
+  QRadioButton* RadioButton4;
+  QRadioButton* RadioButton5;
+  QRadioButton* RadioButton6;
+  TRadioGroup* RadioGroup2;  // limit mode: 结果 (lmResult), 运算数 (lmOperands)
+  QGroupBox* GroupBox1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  TRichEdit* RichEdit1;  // the worksheet
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateControls();
+  void SetTabOrder();
+  void ConnectCommands();
+  void FormCreate();
+
+  QLineEdit* Field(TWorksheetField field) const;
+
+  QButtonGroup* operations_;  // the six option buttons, each under the id of its TOperationKind
+};
+
+}  // namespace kousuan

@@ -139,6 +139,8 @@ void TForm1::ConnectCommands() {
                                                                   {Button4, &TForm1::Button4Click},
                                                                   {Button5, &TForm1::Button5Click}};
   for (const auto& [button, handler] : commands) {
+    // Enter clicks the button that has the focus, as Space does; no button is the window's default.
+    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this,
             [this, handler = handler] { RunCommand(this, [&] { (this->*handler)(); }); });
   }

@@ -25,6 +25,7 @@ class WindowCommandsTest : public QObject {
   void GenerateAppendsTheWorksheetBelowWhatTheTextAreaHolds_data();
   void GenerateAppendsTheWorksheetBelowWhatTheTextAreaHolds();
   void SecondGenerateAppendsASecondWorksheet();
+  void EnterClicksTheFocusedButtonOnly();
   void GenerateWritesTheRaisedRangeBack();
   void ClearRemovesEverythingAndKeepsTheFont();
   void TheSelectedOptionChoosesTheOperators_data();
@@ -98,6 +99,17 @@ void WindowCommandsTest::SecondGenerateAppendsASecondWorksheet() {
   QCOMPARE(Shape(lines), DefaultShape() + DefaultShape());
   QVERIFY(form_->RichEdit1->toPlainText().startsWith(first));
   QVERIFY(lines.mid(0, 52) != lines.mid(52));  // freshly drawn, not a copy
+}
+
+void WindowCommandsTest::EnterClicksTheFocusedButtonOnly() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Button1 has the focus at start
+  QCOMPARE(Shape(Lines(form_->RichEdit1)), DefaultShape());
+  QTest::keyClick(form_->Edit2, Qt::Key_Return);  // in a field, Enter generates nothing
+  QTest::keyClick(form_->Edit2, Qt::Key_Escape);
+  QCOMPARE(Shape(Lines(form_->RichEdit1)), DefaultShape());
+  form_->Button2->setFocus();
+  QTest::keyClick(form_->Button2, Qt::Key_Enter);
+  QVERIFY(form_->RichEdit1->toPlainText().isEmpty());
 }
 
 void WindowCommandsTest::GenerateWritesTheRaisedRangeBack() {

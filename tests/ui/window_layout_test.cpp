@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "radio_group.h"
 #include "rich_edit.h"
@@ -172,10 +173,10 @@ void WindowLayoutTest::LaterControlsLieOnTop() {
 
 void WindowLayoutTest::TabVisitsTheControlsInOrderAndOnlyTheSelectedOption() {
   const auto form = ShowForm1();
-  const auto tabRound = [&form] {
+  const auto tabRound = [&form](Qt::Key key = Qt::Key_Tab) {
     QList<QWidget*> visited{QApplication::focusWidget()};
     for (int i = 0; i < 30; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(QApplication::focusWidget(), key);
       if (QApplication::focusWidget() == visited.front()) break;
       visited << QApplication::focusWidget();
     }
@@ -211,6 +212,10 @@ void WindowLayoutTest::TabVisitsTheControlsInOrderAndOnlyTheSelectedOption() {
     });
     return order;
   };
+  // Backwards first, before any option button has had the focus.
+  QList<QWidget*> backwards = expected();
+  std::reverse(backwards.begin() + 1, backwards.end());
+  QCOMPARE(tabRound(Qt::Key_Backtab), backwards);
   QCOMPARE(tabRound(), expected());
 
   QTest::mouseClick(form->RadioButton5, Qt::LeftButton);

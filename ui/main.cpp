@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "command_boundary.h"
 #include "fonts.h"

@@ -19,10 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Libraries come from the binary itself; the fonts are looked up by name at run time, so no linker sees them:
-# Liberation Mono stands in for "Courier New" and Noto CJK for the Song face of the window.
+# Libraries come from the binary itself. The fonts are asked for by name at run time, so no linker sees them:
+# Liberation Mono stands in for "Courier New", AR PL UMing (else Noto Serif CJK) for the Song face "宋体", and Noto
+# CJK also gives the Chinese header its glyphs in the text area, whose Liberation Mono has none.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-arphic-uming, fonts-noto-cjk")
 
 # Directories CPack creates itself would otherwise take their mode from the packager's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

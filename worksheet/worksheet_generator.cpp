@@ -20,14 +20,18 @@ class TLazySetting {
   TLazySetting(const IWorksheetForm& form, TWorksheetField field) : form_(form), field_(field) {}
 
   std::int32_t Value() {
-    if (!value_) value_ = ParseFieldInt(form_.FieldText(field_));
-    return *value_;
+    if (!converted_) {
+      value_ = ParseFieldInt(form_.FieldText(field_));
+      converted_ = true;
+    }
+    return value_;
   }
 
  private:
   const IWorksheetForm& form_;
   TWorksheetField field_;
-  std::optional<std::int32_t> value_;
+  bool converted_ = false;
+  std::int32_t value_ = 0;
 };
 
 int FillForOperand(std::int32_t operand) {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -61,6 +62,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   ConnectCommands();
   FormCreate();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
   // Created bottom first: labels and the frame lie under the controls that overlap them, and each option

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "worksheet_form.h"
 
 class QButtonGroup;
+class QFontDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPrintDialog;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 
@@ -23,6 +27,7 @@ class TForm1 : public QWidget, public IWorksheetForm {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // The commands. They raise their errors to the caller; a click runs them through the command boundary.
   void Button1Click();  // Generate
@@ -78,7 +83,20 @@ class TForm1 : public QWidget, public IWorksheetForm {
 
   QLineEdit* Field(TWorksheetField field) const;
 
+  // The two dialogs are made when first needed, so a window that never prints never asks the spooler for its
+  // printers; once made, each is kept for the rest of the run.
+  QPrintDialog& PrintDialog1();
+  QFontDialog& FontDialog1();
+  // Shows the print dialog; true when it was confirmed.
+  bool ExecutePrintDialog();
+  void PrintTextArea();
+
   QButtonGroup* operations_;  // the six option buttons, each under the id of its TOperationKind
+  // The printer every print goes to, with the settings last confirmed in the print dialog.
+  std::unique_ptr<QPrinter> printer_;
+  QPrintDialog* printDialog_ = nullptr;
+  QFontDialog* fontDialog_ = nullptr;
+  bool printerConfirmed_ = false;  // until then, each print dialog starts from the system's default printer
 };
 
 }  // namespace kousuan

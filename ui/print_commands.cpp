@@ -1,12 +1,69 @@
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "field_conversion.h"
 #include "main.h"
+#include "printer_error.h"
+#include "rich_edit.h"
+#include "text_printer.h"
 
 namespace kousuan {
 
-// Printing, Repeat generate and the font dialog come later; until then their buttons do nothing.
-void TForm1::Button3Click() {}
+QPrintDialog& TForm1::PrintDialog1() {
+  if (!printDialog_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printDialog_ = new QPrintDialog(printer_.get(), this);
+    printDialog_->setObjectName(QStringLiteral("PrintDialog1"));
+    // All pages, and no choice of page range, selection, current page or printing to a file.
+    printDialog_->setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+    printDialog_->setPrintRange(QAbstractPrintDialog::AllPages);
+  }
+  return *printDialog_;
+}
 
-void TForm1::Button4Click() {}
+QFontDialog& TForm1::FontDialog1() {
+  if (!fontDialog_) {
+    fontDialog_ = new QFontDialog(this);
+    fontDialog_->setObjectName(QStringLiteral("FontDialog1"));
+  }
+  return *fontDialog_;
+}
 
-void TForm1::Button5Click() {}
+bool TForm1::ExecutePrintDialog() {
+  if (!printerConfirmed_) {
+    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    if (system.isNull()) throw EPrinter("There is no default printer currently selected");
+    PrintDialog1();
+    printer_->setPrinterName(system.printerName());
+  }
+  if (PrintDialog1().exec() != QDialog::Accepted) return false;
+  printerConfirmed_ = true;
+  return true;
+}
+
+void TForm1::PrintTextArea() { PrintText(*printer_, RichEdit1->toPlainText(), RichEdit1->font()); }
+
+void TForm1::Button3Click() {
+  if (ExecutePrintDialog()) PrintTextArea();
+}
+
+void TForm1::Button5Click() {
+  const int copies = ParseFieldInt(Edit6->text().toStdString());
+  if (!ExecutePrintDialog()) return;
+  for (int copy = 0; copy < copies; ++copy) {
+    Button2Click();
+    Button1Click();
+    PrintTextArea();
+  }
+}
+
+void TForm1::Button4Click() {
+  QFontDialog& dialog = FontDialog1();
+  dialog.setCurrentFont(RichEdit1->font());
+  if (dialog.exec() == QDialog::Accepted) RichEdit1->setFont(dialog.selectedFont());
+}
 
 }  // namespace kousuan

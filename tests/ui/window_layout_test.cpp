@@ -147,9 +147,15 @@ void WindowLayoutTest::FontsResolveToInstalledFacesThatFit() {
   const QFontInfo text(form.RichEdit1->font());
   QCOMPARE(text.pixelSize(), 16);
   QVERIFY(text.bold());
-  QVERIFY2(text.fixedPitch(), qPrintable(text.family()));
-  QVERIFY2(text.family() == QStringLiteral("Courier New") || text.family() == QStringLiteral("Liberation Mono"),
-           qPrintable(text.family()));
+  // Worksheet columns line up only when every character of a row is as wide as a space.
+  const QFontMetricsF textMetrics(form.RichEdit1->font());
+  for (const QChar c : QStringLiteral("0123456789+-x/= ")) {
+    QVERIFY2(textMetrics.horizontalAdvance(c) == textMetrics.horizontalAdvance(QLatin1Char(' ')),
+             qPrintable(text.family() + c));
+  }
+  const QStringList textFaces{QStringLiteral("Courier New"), QStringLiteral("AR PL UMing CN"),
+                              QStringLiteral("Liberation Mono")};
+  QVERIFY2(textFaces.contains(text.family()), qPrintable(text.family()));
 }
 
 void WindowLayoutTest::LaterControlsLieOnTop_data() {

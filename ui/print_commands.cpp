@@ -1,4 +1,5 @@
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -62,7 +63,10 @@ void TForm1::Button5Click() {
 
 void TForm1::Button4Click() {
   QFontDialog& dialog = FontDialog1();
-  dialog.setCurrentFont(RichEdit1->font());
+  // The dialog lists installed faces only; it shows the one that stands in for a missing face asked for.
+  QFont current = RichEdit1->font();
+  current.setFamily(QFontInfo(current).family());
+  dialog.setCurrentFont(current);
   if (dialog.exec() == QDialog::Accepted) RichEdit1->setFont(dialog.selectedFont());
 }
 

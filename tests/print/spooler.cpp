@@ -129,6 +129,25 @@ QList<TWord> Words(const QString& path) {
     word.Text = xml.readElementText();
     words << word;
   }
+  // In the order they were printed: page by page, line by line (words on one line are within a few points of
+  // each other's top), left to right; pdftotext's own reading order guesses at columns.
+  std::stable_sort(words.begin(), words.end(),
+                   [](const TWord& a, const TWord& b) { return a.Page != b.Page ? a.Page < b.Page : a.Top < b.Top; });
+  double lineTop = -100;
+  int line = 0;
+  QList<std::pair<int, TWord>> lined;
+  for (const TWord& word : words) {
+    if (word.Top - lineTop > 3 || (!lined.isEmpty() && lined.back().second.Page != word.Page)) {
+      lineTop = word.Top;
+      ++line;
+    }
+    lined.append({line, word});
+  }
+  std::stable_sort(lined.begin(), lined.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second.Left < b.second.Left;
+  });
+  words.clear();
+  for (const auto& [_, word] : lined) words << word;
   return words;
 }
 

@@ -1,0 +1,285 @@
+// Print, Repeat generate and Font, clicked in the real window, answered in the real dialogs, and printed
+// through the private spooler.
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include "dialog_answerer.h"
+#include "rich_edit.h"
+#include "spooler.h"
+#include "window_test_support.h"
+
+namespace kousuan {
+
+class PrintCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void PrintSendsTheTextAreaAsOneJob_data();
+  void PrintSendsTheTextAreaAsOneJob();
+  void CancellingThePrintDialogPrintsNothing();
+  void RepeatGeneratePrintsEachCopyAsItsOwnJob();
+  void RepeatGenerateWithoutCopies_data();
+  void RepeatGenerateWithoutCopies();
+  void AnInvalidCopiesFieldStopsBeforeTheDialog();
+  void AnErrorInACopyStopsTheLoop();
+  void AQueueThatRefusesJobsEndsTheCommandWithItsError_data();
+  void AQueueThatRefusesJobsEndsTheCommandWithItsError();
+  void AStoppedQueueStillTakesTheJob();
+  void FontConfirmedChangesTheTextAreaAndLaterPrints();
+  void FontCancelledChangesNothing();
+
+ private:
+  QStringList JobWords(const spooler::TCapturedJob& job) const;
+  QStringList TextAreaWords() const;
+
+  std::unique_ptr<TForm1> form_;
+};
+
+namespace {
+
+QStringList WordsOf(const QString& text) {
+  static const QRegularExpression space(QStringLiteral("\\s+"));
+  return text.split(space, Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+void PrintCommandsTest::init() {
+  spooler::ForgetJobs();
+  form_ = ShowForm1();
+}
+
+void PrintCommandsTest::cleanup() {
+  form_.reset();
+  spooler::Run(QStringLiteral("cupsaccept"), {QLatin1String(spooler::kQueue)});
+  spooler::Run(QStringLiteral("cupsenable"), {QLatin1String(spooler::kQueue)});
+}
+
+QStringList PrintCommandsTest::JobWords(const spooler::TCapturedJob& job) const {
+  QStringList words;
+  for (const auto& word : pdf::Words(job.Pdf)) words << word.Text;
+  return words;
+}
+
+QStringList PrintCommandsTest::TextAreaWords() const { return WordsOf(form_->RichEdit1->toPlainText()); }
+
+void PrintCommandsTest::PrintSendsTheTextAreaAsOneJob_data() {
+  QTest::addColumn<int>("generates");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("pages");
+  QTest::newRow("a generated worksheet") << 1 << "" << 1;
+  QTest::newRow("two worksheets, one after the other") << 2 << "" << 2;
+  QTest::newRow("a worksheet edited by hand") << 1 << "Name: Lin  " << 1;
+  QTest::newRow("an empty text area") << 0 << "" << 1;
+}
+
+void PrintCommandsTest::PrintSendsTheTextAreaAsOneJob() {
+  QFETCH(int, generates);
+  QFETCH(QString, typed);
+  QFETCH(int, pages);
+  for (int i = 0; i < generates; ++i) QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  if (!typed.isEmpty()) {
+    QTest::mouseClick(form_->RichEdit1->viewport(), Qt::LeftButton);
+    QTest::keyClick(form_->RichEdit1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(form_->RichEdit1, typed);
+  }
+
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  TErrorBoxWatcher errors;
+  QTest::mouseClick(form_->Button3, Qt::LeftButton);
+
+  QCOMPARE(answerer.PrintDialogsShown(), 1);
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 1);
+  QCOMPARE(jobs[0].Title, QString());
+  QCOMPARE(pdf::Pages(jobs[0].Pdf), pages);
+  QCOMPARE(JobWords(jobs[0]), TextAreaWords());
+  QVERIFY2(!errors.Box().Shown, qPrintable(errors.Box().Text));
+}
+
+void PrintCommandsTest::CancellingThePrintDialogPrintsNothing() {
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  const QString before = form_->RichEdit1->toPlainText();
+  TDialogAnswerer answerer(TDialogAnswerer::Cancel);
+  QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  QTest::mouseClick(form_->Button5, Qt::LeftButton);
+  QCOMPARE(answerer.PrintDialogsShown(), 2);
+  QVERIFY(spooler::FinishedJobs().isEmpty());
+  QCOMPARE(form_->RichEdit1->toPlainText(), before);
+}
+
+void PrintCommandsTest::RepeatGeneratePrintsEachCopyAsItsOwnJob() {
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);  // replaced, not kept: each copy starts from a clear area
+  Retype(form_->Edit6, QStringLiteral("3"));
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  QTest::mouseClick(form_->Button5, Qt::LeftButton);
+
+  QCOMPARE(answerer.PrintDialogsShown(), 1);
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 3);
+  QSet<QStringList> worksheets;
+  for (const auto& job : jobs) {
+    QCOMPARE(job.Title, QString());
+    QCOMPARE(pdf::Pages(job.Pdf), 1);
+    worksheets << JobWords(job);
+  }
+  QCOMPARE(worksheets.size(), 3);  // fresh problems in every copy
+  QCOMPARE(Shape(Lines(form_->RichEdit1)), DefaultShape());
+  QCOMPARE(TextAreaWords(), JobWords(jobs.back()));
+}
+
+void PrintCommandsTest::RepeatGenerateWithoutCopies_data() {
+  QTest::addColumn<QString>("copies");
+  QTest::newRow("0") << "0";
+  QTest::newRow("negative") << "-2";
+}
+
+void PrintCommandsTest::RepeatGenerateWithoutCopies() {
+  QFETCH(QString, copies);
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  const QString before = form_->RichEdit1->toPlainText();
+  Retype(form_->Edit6, copies);
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  TErrorBoxWatcher errors;
+  QTest::mouseClick(form_->Button5, Qt::LeftButton);
+  QCOMPARE(answerer.PrintDialogsShown(), 1);
+  QVERIFY(spooler::FinishedJobs().isEmpty());
+  QCOMPARE(form_->RichEdit1->toPlainText(), before);
+  QVERIFY(!errors.Box().Shown);
+}
+
+void PrintCommandsTest::AnInvalidCopiesFieldStopsBeforeTheDialog() {
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  const QString before = form_->RichEdit1->toPlainText();
+  Retype(form_->Edit6, QStringLiteral("abc"));
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  TErrorBoxWatcher errors;
+  QTest::mouseClick(form_->Button5, Qt::LeftButton);
+  QTRY_VERIFY(errors.Box().Shown);
+  QCOMPARE(errors.Box().Text, QStringLiteral("'abc' is not a valid integer value."));
+  QCOMPARE(answerer.PrintDialogsShown(), 0);
+  QVERIFY(spooler::FinishedJobs().isEmpty());
+  QCOMPARE(form_->RichEdit1->toPlainText(), before);
+}
+
+void PrintCommandsTest::AnErrorInACopyStopsTheLoop() {
+  // A header interval of 0 fails the first copy's generation after its leading empty line.
+  Retype(form_->Edit7, QStringLiteral("0"));
+  Retype(form_->Edit6, QStringLiteral("3"));
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  TErrorBoxWatcher errors;
+  QTest::mouseClick(form_->Button5, Qt::LeftButton);
+  QTRY_VERIFY(errors.Box().Shown);
+  QCOMPARE(errors.Box().Text, QStringLiteral("Division by zero."));
+  QCOMPARE(answerer.PrintDialogsShown(), 1);
+  QVERIFY(spooler::FinishedJobs().isEmpty());
+  QCOMPARE(Shape(Lines(form_->RichEdit1)), QStringLiteral("E"));
+}
+
+void PrintCommandsTest::AQueueThatRefusesJobsEndsTheCommandWithItsError_data() {
+  QTest::addColumn<bool>("repeat");
+  QTest::newRow("Print") << false;
+  QTest::newRow("Repeat generate") << true;
+}
+
+void PrintCommandsTest::AQueueThatRefusesJobsEndsTheCommandWithItsError() {
+  QFETCH(bool, repeat);
+  spooler::Run(QStringLiteral("cupsreject"), {QLatin1String(spooler::kQueue)});
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  Retype(form_->Edit6, QStringLiteral("3"));
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  TErrorBoxWatcher errors;
+  QTest::mouseClick(repeat ? form_->Button5 : form_->Button3, Qt::LeftButton);
+
+  QTRY_VERIFY(errors.Box().Shown);
+  QVERIFY2(errors.Box().Text.contains(QStringLiteral("not accepting jobs")), qPrintable(errors.Box().Text));
+  QCOMPARE(errors.Box().Icon, QMessageBox::Critical);
+  QVERIFY(spooler::FinishedJobs().isEmpty());
+  // Repeat generate stopped at its first copy: the text area holds that copy's worksheet alone.
+  QCOMPARE(Shape(Lines(form_->RichEdit1)), DefaultShape());
+}
+
+void PrintCommandsTest::AStoppedQueueStillTakesTheJob() {
+  // A stopped printer holds its jobs; handing one over is not an error.
+  spooler::Run(QStringLiteral("cupsdisable"), {QLatin1String(spooler::kQueue)});
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  TErrorBoxWatcher errors;
+  QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  QVERIFY2(!errors.Box().Shown, qPrintable(errors.Box().Text));
+  spooler::Run(QStringLiteral("cupsenable"), {QLatin1String(spooler::kQueue)});
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 1);
+  QCOMPARE(JobWords(jobs[0]), TextAreaWords());
+}
+
+void PrintCommandsTest::FontConfirmedChangesTheTextAreaAndLaterPrints() {
+  const QFont areaFont = form_->RichEdit1->font();
+  QFont chosen(QStringLiteral("Liberation Serif"), 20);
+  chosen.setBold(true);
+  QFont loaded;
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm, [&](QDialog& dialog) {
+    auto* fonts = qobject_cast<QFontDialog*>(&dialog);
+    if (!fonts) return;
+    loaded = fonts->currentFont();
+    fonts->setCurrentFont(chosen);
+  });
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  QCOMPARE(answerer.FontDialogsShown(), 1);
+  // The dialog started from the face the text area shows, at its size.
+  QCOMPARE(QFontInfo(loaded).family(), QFontInfo(areaFont).family());
+  QCOMPARE(QFontInfo(loaded).pixelSize(), QFontInfo(areaFont).pixelSize());
+
+  // The new font holds through Clear and Generate, and prints.
+  QTest::mouseClick(form_->Button2, Qt::LeftButton);
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  QCOMPARE(QFontInfo(form_->RichEdit1->font()).family(), QStringLiteral("Liberation Serif"));
+  QCOMPARE(form_->RichEdit1->font().pointSize(), 20);
+  QVERIFY(form_->RichEdit1->font().bold());
+  QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 1);
+  // The header's Chinese characters come from another face; Liberation Serif has none.
+  QVERIFY2(pdf::Fonts(jobs[0].Pdf).contains(QStringLiteral("LiberationSerif-Bold")),
+           qPrintable(pdf::Fonts(jobs[0].Pdf).join(' ')));
+
+  // The next time the dialog starts from the chosen font, its style included.
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  QCOMPARE(answerer.FontDialogsShown(), 2);
+  QCOMPARE(loaded.family(), chosen.family());
+  QCOMPARE(loaded.pointSize(), 20);
+  QVERIFY(loaded.bold());
+}
+
+void PrintCommandsTest::FontCancelledChangesNothing() {
+  const QFont before = form_->RichEdit1->font();
+  {
+    TDialogAnswerer answerer(TDialogAnswerer::Cancel, [](QDialog& dialog) {
+      if (auto* fonts = qobject_cast<QFontDialog*>(&dialog))
+        fonts->setCurrentFont(QFont(QStringLiteral("Liberation Serif"), 20));
+    });
+    QTest::mouseClick(form_->Button4, Qt::LeftButton);
+    QCOMPARE(answerer.FontDialogsShown(), 1);
+    QCOMPARE(form_->RichEdit1->font(), before);
+  }
+
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 1);
+  QCOMPARE(pdf::Fonts(jobs[0].Pdf), QStringList{QStringLiteral("UMingCN")});
+}
+
+}  // namespace kousuan
+
+QTEST_MAIN(kousuan::PrintCommandsTest)
+#include "print_commands_test.moc"

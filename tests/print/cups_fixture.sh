@@ -116,7 +116,8 @@ start() {
     exit 1
   fi
 
-  lpadmin -h "$socket" -p "$queue" -E -v "capture:$folder/jobs" -P "$ppd"
+  # A queue with a PPD of its own: Qt prints only on printers that have one (CUPS warns that PPDs are deprecated).
+  lpadmin -h "$socket" -p "$queue" -E -v "capture:$folder/jobs" -P "$ppd" 2>&1 | { grep -v "drivers are deprecated" >&2 || true; }
   lpadmin -h "$socket" -d "$queue"
   local default
   default=$(CUPS_SERVERROOT="$folder/client" HOME="$folder/home" lpstat -h "$socket" -d)

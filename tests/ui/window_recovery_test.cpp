@@ -1,0 +1,143 @@
+// After any error a Generate raises, the window goes on working: what the user typed before stays as it was,
+// and the next Generate appends its worksheet below whatever the failed one left.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "rich_edit.h"
+#include "text_capacity.h"
+#include "window_test_support.h"
+
+namespace kousuan {
+
+class WindowRecoveryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void TheNextGenerateAppendsBelowWhatTheFailedOneLeft_data();
+  void TheNextGenerateAppendsBelowWhatTheFailedOneLeft();
+  void AFullTextAreaKeepsTheTypedTextAndClearingLetsGenerateWorkAgain();
+
+ private:
+  // Clicks Generate and returns the error box's text, empty when no box was shown.
+  QString Generate();
+
+  std::unique_ptr<TForm1> form_;
+};
+
+namespace {
+
+// Three lines the user typed, with Chinese and spaces, the last without a line break.
+const QString kTyped = QStringLiteral("第一行 口算\r  second line  \rno break");
+const QString kTypedText = QString(kTyped).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+// Types like a keyboard: keyClicks takes Latin-1 only, so other characters arrive as key events that carry them.
+void TypeInto(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80)
+      QTest::keyClick(widget, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+}  // namespace
+
+void WindowRecoveryTest::init() {
+  form_ = ShowForm1();
+  QTest::mouseClick(form_->RichEdit1->viewport(), Qt::LeftButton);
+  TypeInto(form_->RichEdit1, kTyped);
+  QCOMPARE(form_->RichEdit1->toPlainText(), kTypedText);
+}
+
+void WindowRecoveryTest::cleanup() { form_.reset(); }
+
+QString WindowRecoveryTest::Generate() {
+  TErrorBoxWatcher watcher;
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  return watcher.Box().Shown ? watcher.Box().Text : QString();
+}
+
+void WindowRecoveryTest::TheNextGenerateAppendsBelowWhatTheFailedOneLeft_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("left");  // the shape of what the failed Generate left below the typed lines
+  // The typed text has no final break, so the worksheet's leading empty line is the break after it.
+  QTest::newRow("columns") << "Edit3"
+                           << "abc"
+                           << "'abc' is not a valid integer value."
+                           << "";
+  QTest::newRow("rows") << "Edit2"
+                        << "99999999999"
+                        << "'99999999999' is not a valid integer value."
+                        << "";
+  QTest::newRow("range") << "Edit1"
+                         << "0x100000000"
+                         << "'0x100000000' is not a valid integer value."
+                         << "";
+  QTest::newRow("header interval") << "Edit7"
+                                   << ""
+                                   << "'' is not a valid integer value."
+                                   << "";
+  QTest::newRow("header interval 0") << "Edit7"
+                                     << "0"
+                                     << "Division by zero."
+                                     << "";
+  QTest::newRow("column spacing") << "Edit4"
+                                  << "-2147483649"
+                                  << "'-2147483649' is not a valid integer value."
+                                  << "HE";
+  QTest::newRow("row spacing") << "Edit5"
+                               << "1.5"
+                               << "'1.5' is not a valid integer value."
+                               << "HER";
+}
+
+void WindowRecoveryTest::TheNextGenerateAppendsBelowWhatTheFailedOneLeft() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(QString, message);
+  QFETCH(QString, left);
+  QLineEdit* const edit = form_->findChild<QLineEdit*>(field);
+  const QString valid = edit->text();
+  Retype(edit, text);
+
+  QCOMPARE(Generate(), message);
+  const QString afterError = form_->RichEdit1->toPlainText();
+  QVERIFY(afterError.startsWith(kTypedText + QLatin1Char('\n')) || afterError == kTypedText);
+  QCOMPARE(Shape(Lines(form_->RichEdit1)), QStringLiteral("???") + left);
+
+  Retype(edit, valid);
+  QCOMPARE(Generate(), QString());
+  const QString afterSuccess = form_->RichEdit1->toPlainText();
+  QVERIFY(afterSuccess.startsWith(afterError));
+  // A text ending in a break takes the worksheet's leading empty line as a line of its own.
+  const QString appended = afterError.endsWith(QLatin1Char('\n')) ? DefaultShape() : DefaultShape().mid(1);
+  QCOMPARE(Shape(Lines(form_->RichEdit1)), QStringLiteral("???") + left + appended);
+}
+
+void WindowRecoveryTest::AFullTextAreaKeepsTheTypedTextAndClearingLetsGenerateWorkAgain() {
+  Retype(form_->Edit3, QStringLiteral("2147483647"));
+  QCOMPARE(Generate(), QStringLiteral("RichEdit line insertion error."));
+  QVERIFY(form_->RichEdit1->toPlainText().startsWith(kTypedText + QLatin1Char('\n')));
+  QCOMPARE(form_->RichEdit1->TextUnits(), kTextCapacity);
+
+  // Full, the text area takes nothing more, and says so again without losing anything.
+  Retype(form_->Edit3, QStringLiteral("4"));
+  const QString full = form_->RichEdit1->toPlainText();
+  QCOMPARE(Generate(), QStringLiteral("RichEdit line insertion error."));
+  QCOMPARE(form_->RichEdit1->toPlainText(), full);
+
+  QTest::mouseClick(form_->Button2, Qt::LeftButton);
+  QCOMPARE(Generate(), QString());
+  QCOMPARE(Shape(Lines(form_->RichEdit1)), DefaultShape());
+}
+
+}  // namespace kousuan
+
+QTEST_MAIN(kousuan::WindowRecoveryTest)
+#include "window_recovery_test.moc"

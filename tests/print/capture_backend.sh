@@ -1,7 +1,7 @@
 #!/bin/sh
 # A CUPS backend that prints onto nothing: it keeps each job's document in the folder named by its device URI
-# (capture:/folder) as <job id>.pdf, with the job's title beside it in <job id>.title, so tests can read what
-# the program sent. The document appears only once complete.
+# (capture:/folder) as <job id>.pdf, with the job's title and number of copies beside it in <job id>.title and
+# <job id>.copies, so tests can read what the program sent. The document appears only once complete.
 if [ $# -eq 0 ]; then
   echo 'direct capture "Unknown" "Job capture"'
   exit 0
@@ -15,5 +15,6 @@ job=$1
 partial="$folder/.$job.partial"
 if [ $# -eq 6 ]; then cat "$6" >"$partial"; else cat >"$partial"; fi || exit 1
 printf '%s' "$3" >"$folder/$job.title" || exit 1
+printf '%s' "$4" >"$folder/$job.copies" || exit 1
 mv "$partial" "$folder/$job.pdf" || exit 1
 exit 0

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QTest>
 
 #include "dialog_answerer.h"
@@ -25,6 +26,7 @@ class PrintCommandsTest : public QObject {
   void PrintSendsTheTextAreaAsOneJob_data();
   void PrintSendsTheTextAreaAsOneJob();
   void CancellingThePrintDialogPrintsNothing();
+  void AConfirmedChoiceHoldsForLaterPrints();
   void RepeatGeneratePrintsEachCopyAsItsOwnJob();
   void RepeatGenerateWithoutCopies_data();
   void RepeatGenerateWithoutCopies();
@@ -114,6 +116,27 @@ void PrintCommandsTest::CancellingThePrintDialogPrintsNothing() {
   QCOMPARE(answerer.PrintDialogsShown(), 2);
   QVERIFY(spooler::FinishedJobs().isEmpty());
   QCOMPARE(form_->RichEdit1->toPlainText(), before);
+}
+
+void PrintCommandsTest::AConfirmedChoiceHoldsForLaterPrints() {
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  {
+    TDialogAnswerer twoCopies(TDialogAnswerer::Confirm, [](QDialog& dialog) {
+      auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+      QVERIFY(copies);
+      copies->setValue(2);
+    });
+    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  }
+  // Later dialogs start from that choice: confirmed as they open, they print two copies too.
+  TDialogAnswerer unchanged(TDialogAnswerer::Confirm);
+  QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  Retype(form_->Edit6, QStringLiteral("2"));
+  QTest::mouseClick(form_->Button5, Qt::LeftButton);
+
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 4);
+  for (const auto& job : jobs) QCOMPARE(job.Copies, 2);
 }
 
 void PrintCommandsTest::RepeatGeneratePrintsEachCopyAsItsOwnJob() {

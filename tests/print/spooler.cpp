@@ -73,6 +73,8 @@ QList<TCapturedJob> FinishedJobs() {
     job.Pdf = jobs.filePath(name);
     QFile title(jobs.filePath(QString::number(job.Id) + QStringLiteral(".title")));
     if (title.open(QIODevice::ReadOnly)) job.Title = QString::fromUtf8(title.readAll());
+    QFile copies(jobs.filePath(QString::number(job.Id) + QStringLiteral(".copies")));
+    if (copies.open(QIODevice::ReadOnly)) job.Copies = copies.readAll().toInt();
     found << job;
   }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });

@@ -20,6 +20,7 @@ void Run(const QString& program, QStringList arguments);
 struct TCapturedJob {
   int Id = 0;
   QString Title;
+  int Copies = 0;
   QString Pdf;  // path of the document as printed
 };
 

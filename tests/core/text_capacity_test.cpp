@@ -12,6 +12,18 @@ TEST(TextCapacityTest, CountsUtf16Units) {
   EXPECT_EQ(Utf16Length("abc"), 3u);
   EXPECT_EQ(Utf16Length("姓名：\n"), 4u);
   EXPECT_EQ(Utf16Length("\xF0\x9F\x98\x80"), 2u);  // beyond the basic plane: a surrogate pair
+  // Bytes that form no character still take room, one unit each, as the replacement character shown for them.
+  EXPECT_EQ(Utf16Length("\x80\xBF"), 2u);
+  EXPECT_EQ(Utf16Length("\xE5\xA7"), 2u);  // a character cut short
+  EXPECT_EQ(Utf16Length("\xFF" "a"), 2u);
+}
+
+TEST(TextCapacityTest, MalformedTextCannotOutgrowTheCapacity) {
+  THeadlessWorksheetForm form;
+  const std::string junk(1000, '\x80');
+  for (int i = 0; i < 65; ++i) form.AppendLine(junk);
+  EXPECT_THROW(form.AppendLine(junk), ETextCapacityError);
+  EXPECT_EQ(form.Text().size(), kTextCapacity);
 }
 
 struct AppendCase {

@@ -20,10 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Libraries come from the binary itself. The fonts are asked for by name at run time, so no linker sees them:
-# Liberation Mono stands in for "Courier New", AR PL UMing (else Noto Serif CJK) for the Song face "宋体", and Noto
-# CJK also gives the Chinese header its glyphs in the text area, whose Liberation Mono has none.
+# AR PL UMing stands in for the Song face "宋体" and for "Courier New" in GB2312 (Liberation Mono and Noto Serif
+# CJK where it is missing), and Noto CJK gives any CJK text its glyphs. Qt's Chinese translations, loaded at
+# start-up, put its own dialogs in Chinese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-arphic-uming, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-arphic-uming, fonts-noto-cjk, qt6-translations-l10n")
 
 # Directories CPack creates itself would otherwise take their mode from the packager's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "command_boundary.h"
 #include "fonts.h"
@@ -17,44 +19,50 @@
 #include "random_source.h"
 #include "rich_edit.h"
 #include "tab_stop.h"
+#include "window_layout.h"
 #include "worksheet_generator.h"
 
 namespace kousuan {
 namespace {
 
-// The window's client area as designed; the text area and the header field keep their distances to its
-// right and bottom edges as it grows or shrinks.
-constexpr int kDesignWidth = 691;
-constexpr int kDesignHeight = 466;
-constexpr QRect kRichEdit1Rect{6, 152, 681, 309};
-constexpr QRect kEdit8Rect{184, 117, 497, 20};
+QRect ToRect(const TBounds& bounds) { return {bounds.Left, bounds.Top, bounds.Width, bounds.Height}; }
 
-template <class Control>
-Control* Place(Control* control, const char* name, const QRect& rect) {
-  control->setObjectName(QLatin1String(name));
-  control->setGeometry(rect);
-  return control;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& rect, const QString& text) {
-  auto* edit = Place(new QLineEdit(text, parent), name, rect);
-  edit->setMaxLength(std::numeric_limits<int>::max());  // a field takes text of any length
-  edit->setCursorPosition(0);                           // a text longer than its field shows its beginning
-  return edit;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& rect, TWorksheetField field) {
-  return MakeEdit(parent, name, rect, QString::fromUtf8(DefaultFieldText(field)));
+QWidget* MakeControl(const TControlSpec& spec, QWidget* parent) {
+  const QString text = QString::fromUtf8(spec.Text);
+  switch (spec.Kind) {
+    case TControlKind::Label:
+      return new QLabel(text, parent);
+    case TControlKind::GroupBox:
+      return new QGroupBox(text, parent);
+    case TControlKind::Button:
+      return new QPushButton(text, parent);
+    case TControlKind::Edit: {
+      auto* edit = new QLineEdit(text, parent);
+      edit->setMaxLength(std::numeric_limits<int>::max());  // a field takes text of any length
+      edit->setCursorPosition(0);                           // a text longer than its field shows its beginning
+      return edit;
+    }
+    case TControlKind::RadioButton:
+      return new QRadioButton(text, parent);
+    case TControlKind::RadioGroup: {
+      QStringList items;
+      for (const char* item : kRadioGroup2Items) items << QString::fromUtf8(item);
+      return new TRadioGroup(items, kRadioGroup2Columns, parent);
+    }
+    case TControlKind::RichEdit:
+      return new TRichEdit(parent);
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Quorvent自家用软件-Tallimor-20060207"));
+  setObjectName(QString::fromUtf8(kForm1.Name));
+  setWindowTitle(QString::fromUtf8(kForm1.Caption));
   setFont(WindowFont());
-  resize(kDesignWidth, kDesignHeight);
-  move(176, 138);
+  resize(kForm1.ClientWidth, kForm1.ClientHeight);
+  move(kForm1.Frame.Left, kForm1.Frame.Top);
 
   CreateControls();
   SetTabOrder();
@@ -65,76 +73,75 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateControls() {
-  // Created bottom first: labels and the frame lie under the controls that overlap them, and each option
-  // button lies on the box of the one to its left.
-  Label1 = Place(new QLabel(QStringLiteral("范围"), this), "Label1", {8, 16, 24, 12});
-  Label2 = Place(new QLabel(QStringLiteral("行"), this), "Label2", {8, 56, 12, 12});
-  Label4 = Place(new QLabel(QStringLiteral("列"), this), "Label4", {144, 56, 12, 12});
-  Label6 = Place(new QLabel(QStringLiteral("行间距"), this), "Label6", {8, 90, 36, 12});
-  Label5 = Place(new QLabel(QStringLiteral("列间距"), this), "Label5", {144, 90, 36, 12});
-  // Edit7 covers the seven spaces, so the line reads "every n rows print a header".
-  Label7 = Place(new QLabel(QStringLiteral("每       行打印一个标题"), this), "Label7", {26, 122, 138, 12});
-  Label3 = Place(new QLabel(QStringLiteral("份"), this), "Label3", {568, 88, 12, 12});
-  GroupBox1 = Place(new QGroupBox(QStringLiteral("题型"), this), "GroupBox1", {281, 8, 185, 73});
+template <class Control>
+Control* TForm1::Find(const char* name) const {
+  return findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
 
-  Button1 = Place(new QPushButton(QStringLiteral("生成"), this), "Button1", {488, 16, 75, 25});
-  Edit1 = MakeEdit(this, "Edit1", {50, 16, 65, 20}, TWorksheetField::Edit1);
-  Edit2 = MakeEdit(this, "Edit2", {50, 50, 65, 20}, TWorksheetField::Edit2);
-  Edit3 = MakeEdit(this, "Edit3", {184, 50, 65, 20}, TWorksheetField::Edit3);
-  Edit5 = MakeEdit(this, "Edit5", {50, 84, 65, 20}, TWorksheetField::Edit5);
-  Edit4 = MakeEdit(this, "Edit4", {184, 84, 65, 20}, TWorksheetField::Edit4);
-  RadioButton1 = Place(new QRadioButton(QStringLiteral("加法"), this), "RadioButton1", {289, 30, 77, 17});
-  RadioButton2 = Place(new QRadioButton(QStringLiteral("减法"), this), "RadioButton2", {337, 30, 77, 17});
-  RadioButton3 = Place(new QRadioButton(QStringLiteral("加减混合"), this), "RadioButton3", {385, 30, 77, 17});
-  RichEdit1 = Place(new TRichEdit(this), "RichEdit1", kRichEdit1Rect);
-  Button3 = Place(new QPushButton(QStringLiteral("打印"), this), "Button3", {608, 48, 75, 25});
-  Button4 = Place(new QPushButton(QStringLiteral("字体"), this), "Button4", {608, 16, 75, 25});
-  RadioButton4 = Place(new QRadioButton(QStringLiteral("乘法"), this), "RadioButton4", {289, 58, 77, 17});
-  RadioButton5 = Place(new QRadioButton(QStringLiteral("除法"), this), "RadioButton5", {337, 58, 77, 17});
-  RadioButton6 = Place(new QRadioButton(QStringLiteral("乘除混合"), this), "RadioButton6", {385, 58, 77, 17});
-  Button2 = Place(new QPushButton(QStringLiteral("清空"), this), "Button2", {488, 48, 75, 25});
-  Edit6 = MakeEdit(this, "Edit6", {488, 85, 73, 20}, QStringLiteral("10"));
-  Button5 = Place(new QPushButton(QStringLiteral("重复生成"), this), "Button5", {608, 81, 75, 25});
-  RadioGroup2 = Place(new TRadioGroup({QStringLiteral("结果"), QStringLiteral("运算数")}, 2, this), "RadioGroup2",
-                      {131, 8, 121, 32});
-  Edit7 = MakeEdit(this, "Edit7", {49, 119, 24, 20}, TWorksheetField::Edit7);
-  Edit8 = MakeEdit(this, "Edit8", kEdit8Rect, TWorksheetField::Edit8);
+void TForm1::CreateControls() {
+  // Each control is created over the ones before it, so the description's order is the stacking order.
+  for (const TControlSpec& spec : Form1Controls()) {
+    QWidget* control = MakeControl(spec, this);
+    control->setObjectName(QLatin1String(spec.Name));
+    control->setGeometry(ToRect(spec.Bounds));
+  }
+  Label1 = Find<QLabel>("Label1");
+  Label2 = Find<QLabel>("Label2");
+  Label3 = Find<QLabel>("Label3");
+  Label4 = Find<QLabel>("Label4");
+  Label5 = Find<QLabel>("Label5");
+  Label6 = Find<QLabel>("Label6");
+  Label7 = Find<QLabel>("Label7");
+  GroupBox1 = Find<QGroupBox>("GroupBox1");
+  Button1 = Find<QPushButton>("Button1");
+  Button2 = Find<QPushButton>("Button2");
+  Button3 = Find<QPushButton>("Button3");
+  Button4 = Find<QPushButton>("Button4");
+  Button5 = Find<QPushButton>("Button5");
+  Edit1 = Find<QLineEdit>("Edit1");
+  Edit2 = Find<QLineEdit>("Edit2");
+  Edit3 = Find<QLineEdit>("Edit3");
+  Edit4 = Find<QLineEdit>("Edit4");
+  Edit5 = Find<QLineEdit>("Edit5");
+  Edit6 = Find<QLineEdit>("Edit6");
+  Edit7 = Find<QLineEdit>("Edit7");
+  Edit8 = Find<QLineEdit>("Edit8");
+  RadioButton1 = Find<QRadioButton>("RadioButton1");
+  RadioButton2 = Find<QRadioButton>("RadioButton2");
+  RadioButton3 = Find<QRadioButton>("RadioButton3");
+  RadioButton4 = Find<QRadioButton>("RadioButton4");
+  RadioButton5 = Find<QRadioButton>("RadioButton5");
+  RadioButton6 = Find<QRadioButton>("RadioButton6");
+  RadioGroup2 = Find<TRadioGroup>("RadioGroup2");
+  RichEdit1 = Find<TRichEdit>("RichEdit1");
 
   RichEdit1->setFont(TextAreaFont());
 
   operations_ = new QButtonGroup(this);
-  QRadioButton* const buttons[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6};
-  for (int kind = 0; kind < 6; ++kind) operations_->addButton(buttons[kind], kind);
+  for (int kind = 0; kind < static_cast<int>(std::size(kOperationButtons)); ++kind)
+    operations_->addButton(Find<QRadioButton>(kOperationButtons[kind]), kind);
   RadioButton1->setChecked(true);
   RadioGroup2->SetItemIndex(0);
   for (QAbstractButton* button : operations_->buttons()) TabStopOnlyWhenSelected(button);
 }
 
 void TForm1::SetTabOrder() {
-  QWidget* const order[] = {Button1,
-                            Edit1,
-                            Edit2,
-                            Edit3,
-                            Edit5,
-                            Edit4,
-                            RadioButton1,
-                            RadioButton2,
-                            RadioButton3,
-                            RichEdit1,
-                            Button3,
-                            Button4,
-                            RadioButton4,
-                            RadioButton5,
-                            RadioButton6,
-                            Button2,
-                            Edit6,
-                            Button5,
-                            RadioGroup2->Item(0),
-                            RadioGroup2->Item(1),
-                            Edit7,
-                            Edit8};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  std::vector<const TControlSpec*> order;
+  for (const TControlSpec& spec : Form1Controls())
+    if (spec.TabOrder >= 0) order.push_back(&spec);
+  std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+  // The radio group is reached through its items; a bare group box takes no focus at all.
+  std::vector<QWidget*> chain;
+  for (const TControlSpec* spec : order) {
+    if (spec->Kind == TControlKind::GroupBox) continue;
+    if (spec->Kind == TControlKind::RadioGroup) {
+      for (int item = 0; item < static_cast<int>(std::size(kRadioGroup2Items)); ++item)
+        chain.push_back(RadioGroup2->Item(item));
+      continue;
+    }
+    chain.push_back(Find<QWidget>(spec->Name));
+  }
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TForm1::ConnectCommands() {
@@ -158,12 +165,9 @@ void TForm1::FormCreate() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int grownWidth = width() - kDesignWidth;
-  const int grownHeight = height() - kDesignHeight;
-  RichEdit1->setGeometry(kRichEdit1Rect.left(), kRichEdit1Rect.top(), std::max(0, kRichEdit1Rect.width() + grownWidth),
-                         std::max(0, kRichEdit1Rect.height() + grownHeight));
-  Edit8->setGeometry(kEdit8Rect.left(), kEdit8Rect.top(), std::max(0, kEdit8Rect.width() + grownWidth),
-                     kEdit8Rect.height());
+  for (const TControlSpec& spec : Form1Controls())
+    if (spec.Anchors & (akRight | akBottom))
+      Find<QWidget>(spec.Name)->setGeometry(ToRect(AnchoredBounds(spec, width(), height())));
 }
 
 void TForm1::Button1Click() { GenerateWorksheet(*this); }

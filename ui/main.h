@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "print_steps.h"
 #include "worksheet_form.h"
 
 class QButtonGroup;
@@ -82,6 +83,8 @@ class TForm1 : public QWidget, public IWorksheetForm {
   void FormCreate();
 
   QLineEdit* Field(TWorksheetField field) const;
+  template <class Control>
+  Control* Find(const char* name) const;
 
   // The two dialogs are made when first needed, so a window that never prints never asks the spooler for its
   // printers; once made, each is kept for the rest of the run.
@@ -90,6 +93,7 @@ class TForm1 : public QWidget, public IWorksheetForm {
   // Shows the print dialog; true when it was confirmed.
   bool ExecutePrintDialog();
   void PrintTextArea();
+  TPrintSteps PrintSteps();
 
   QButtonGroup* operations_;  // the six option buttons, each under the id of its TOperationKind
   // The printer every print goes to, with the settings last confirmed in the print dialog.

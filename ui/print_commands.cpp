@@ -5,8 +5,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "field_conversion.h"
 #include "main.h"
+#include "print_steps.h"
 #include "printer_error.h"
 #include "rich_edit.h"
 #include "text_printer.h"
@@ -47,19 +47,14 @@ bool TForm1::ExecutePrintDialog() {
 
 void TForm1::PrintTextArea() { PrintText(*printer_, RichEdit1->toPlainText(), RichEdit1->font()); }
 
-void TForm1::Button3Click() {
-  if (ExecutePrintDialog()) PrintTextArea();
+TPrintSteps TForm1::PrintSteps() {
+  return {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); }, [this] { Button1Click(); },
+          [this] { PrintTextArea(); }};
 }
 
-void TForm1::Button5Click() {
-  const int copies = ParseFieldInt(Edit6->text().toStdString());
-  if (!ExecutePrintDialog()) return;
-  for (int copy = 0; copy < copies; ++copy) {
-    Button2Click();
-    Button1Click();
-    PrintTextArea();
-  }
-}
+void TForm1::Button3Click() { PrintCommand(PrintSteps()); }
+
+void TForm1::Button5Click() { RepeatGenerateCommand(Edit6->text().toStdString(), PrintSteps()); }
 
 void TForm1::Button4Click() {
   QFontDialog& dialog = FontDialog1();

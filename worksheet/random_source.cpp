@@ -3,22 +3,32 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "wide_multiply.h"
+
 namespace kousuan {
+namespace {
+
+TWideProduct Multiply(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+  const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+  return MultiplyWide(a, b);
+#endif
+}
+
+}  // namespace
 
 std::uint64_t TRandomSource::Below(std::uint64_t n) {
   if (n == 0) throw std::invalid_argument("TRandomSource::Below: empty interval");
   // Lemire's multiply-and-reject: the high half of x·n is uniform once the few low values that would
   // favour some results are redrawn.
-  unsigned __int128 product = static_cast<unsigned __int128>(engine_()) * n;
-  auto low = static_cast<std::uint64_t>(product);
-  if (low < n) {
+  TWideProduct product = Multiply(engine_(), n);
+  if (product.Low < n) {
     const std::uint64_t threshold = (0 - n) % n;
-    while (low < threshold) {
-      product = static_cast<unsigned __int128>(engine_()) * n;
-      low = static_cast<std::uint64_t>(product);
-    }
+    while (product.Low < threshold) product = Multiply(engine_(), n);
   }
-  return static_cast<std::uint64_t>(product >> 64);
+  return product.High;
 }
 
 TRandomSource& ProcessRandom() {

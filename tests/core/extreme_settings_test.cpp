@@ -2,15 +2,15 @@
 // each run must end with the worksheet or with the error the failure rules name, keep everything appended before
 // the error, and stay within a bounded amount of memory.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "headless_form.h"
+#include "runaway_guard.h"
 #include "worksheet_generator.h"
 #include "worksheet_model.h"
 
@@ -31,12 +31,6 @@ constexpr TWorksheetField kNumberFields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, 
 const std::vector<std::string>& TextsBefore() {
   static const std::vector<std::string> texts = {"", "abc", "typed\n", std::string(65530, 'a')};
   return texts;
-}
-
-long PeakResidentKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 class ExtremeMatrixTest : public testing::Test {
@@ -85,25 +79,15 @@ class ExtremeMatrixTest : public testing::Test {
     }
   }
 
-  // A run that ran away would take the machine's memory or hang: address space is capped so it fails at once
-  // (the address sanitizer reserves its own; its allocation cap, set by the test preset, does the same there),
-  // and an alarm ends a hang.
+  // A run that ran away would take the machine's memory or hang (under the address sanitizer, its allocation cap,
+  // set by the test preset, fails a runaway allocation instead).
   void SetUp() override {
     peakBefore_ = PeakResidentKilobytes();
-#if !defined(__SANITIZE_ADDRESS__)
-    getrlimit(RLIMIT_AS, &addressSpace_);
-    rlimit capped = addressSpace_;
-    capped.rlim_cur = std::min<rlim_t>(addressSpace_.rlim_cur, rlim_t{1} << 30);
-    setrlimit(RLIMIT_AS, &capped);
-#endif
-    alarm(600);
+    guard_ = std::make_unique<TRunawayGuard>();
   }
 
   void TearDown() override {
-    alarm(0);
-#if !defined(__SANITIZE_ADDRESS__)
-    setrlimit(RLIMIT_AS, &addressSpace_);
-#endif
+    guard_.reset();
     const long grownKilobytes = PeakResidentKilobytes() - peakBefore_;
     std::printf("%d runs; slowest %.1f ms; peak memory grew by %ld kB\n", runs_,
                 std::chrono::duration<double, std::milli>(slowest_).count(), grownKilobytes);
@@ -114,7 +98,7 @@ class ExtremeMatrixTest : public testing::Test {
 
   int runs_ = 0;
   long peakBefore_ = 0;
-  rlimit addressSpace_{};
+  std::unique_ptr<TRunawayGuard> guard_;
   std::chrono::steady_clock::duration slowest_{};
 };
 

@@ -1,0 +1,51 @@
+# Testing the Windows builds on this Linux machine. Only the 64-bit build can run here (the kernel runs no 32-bit
+# code): with KOUSUAN_WINE_TESTS its programs run under 64-bit Wine, through the cross-compiling emulator, in a
+# prefix of the build's own (tests/wine/wine_prefix.sh) that the wine_prefix fixture keeps one wineserver alive
+# for. Without it (the 32-bit build) tests are only compiled, and what runs is the check of every program's
+# imports.
+option(KOUSUAN_WINE_TESTS "Run the Windows programs' tests under 64-bit Wine" OFF)
+
+set(KOUSUAN_WINE_FOLDER ${CMAKE_BINARY_DIR}/wine)
+set(KOUSUAN_WINE_SCRIPT ${CMAKE_SOURCE_DIR}/tests/wine/wine_prefix.sh)
+
+if(KOUSUAN_WINE_TESTS)
+  # `wine/run program.exe [arguments]` runs a program of this build in the test prefix, for tests, benchmarks and
+  # a look by hand alike.
+  file(WRITE ${KOUSUAN_WINE_FOLDER}/run "#!/bin/sh\nexec '${KOUSUAN_WINE_SCRIPT}' run '${KOUSUAN_WINE_FOLDER}' \"$@\"\n")
+  file(CHMOD ${KOUSUAN_WINE_FOLDER}/run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                    WORLD_READ WORLD_EXECUTE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KOUSUAN_WINE_FOLDER}/run)
+endif()
+
+# Adds a test that runs under Wine: COMMAND names a program target of this build (the emulator runs it) or a
+# script that calls `${KOUSUAN_WINE_FOLDER}/run` itself. The test shares the prefix and its kept-alive server.
+# Does nothing in a build whose programs cannot run here.
+function(kousuan_add_wine_test name)
+  if(NOT KOUSUAN_WINE_TESTS)
+    return()
+  endif()
+  add_test(NAME ${name} ${ARGN})
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
+endfunction()
+
+# Registers each GoogleTest case of a test program as its own test, run under Wine; further arguments go to
+# gtest_discover_tests (PROPERTIES last). The cases are listed when the tests run rather than at build time, so
+# that the build itself never starts Wine.
+function(kousuan_add_wine_gtests target)
+  if(NOT KOUSUAN_WINE_TESTS)
+    return()
+  endif()
+  include(GoogleTest)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
+  gtest_discover_tests(${target} ${arg_UNPARSED_ARGUMENTS} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
+                       PROPERTIES FIXTURES_REQUIRED wine_prefix ${arg_PROPERTIES})
+endfunction()
+
+# Checks that a program imports nothing but DLLs that every Windows has (the C++ runtime is linked in), and, with
+# SUBSYSTEM gui or console, that it is built for that subsystem.
+function(kousuan_check_imports target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SUBSYSTEM" "")
+  add_test(NAME ${target}_imports
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/windows/check_imports.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:${target}>
+                   ${arg_SUBSYSTEM})
+endfunction()

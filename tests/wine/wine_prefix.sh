@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# The Windows programs' tests run here under 64-bit Wine, in a prefix of their own under the build folder set up
+# like a Simplified Chinese Windows: code page 936 (the zh_CN.UTF-8 locale), Wine's dialogs in Chinese, and a
+# TrueType Song face behind "宋体"/SimSun and "Courier New" (Wine prints nothing for the glyphs of CFF-based
+# OpenType fonts such as Noto CJK, so the prefix sees TrueType folders only). Nothing of the user's own Wine,
+# home folder, printers or display is read or changed: HOME, the fontconfig cache and the CUPS client settings
+# live in the folder, Wine reaches no print spooler unless a test names its private one in CUPS_SERVER, and
+# windows open on a private virtual display.
+#
+#   wine_prefix.sh create <folder>          makes the prefix once; later calls reuse it
+#   wine_prefix.sh start <folder>           creates it if needed, starts the display and one wineserver kept
+#                                           alive until stop, so that each program then starts in about 0.1 s
+#   wine_prefix.sh stop <folder>            ends the wineserver (and every program still running) and the display
+#   wine_prefix.sh run <folder> <exe> ...   runs a Windows program in the prefix
+set -euo pipefail
+
+readonly wine=/usr/lib/wine/wine64
+readonly wineserver=/usr/lib/wine/wineserver
+readonly locale_name=zh_CN.UTF-8
+
+usage() {
+  echo "usage: $0 create|start|stop <folder> | run <folder> <program> [arguments]" >&2
+  exit 2
+}
+
+# Everything a Wine process of the tests sees; a test may name its own spooler in CUPS_SERVER beforehand.
+environment() {
+  local folder=$1
+  export WINEPREFIX=$folder/prefix
+  export WINEDEBUG=-all
+  # No Mono or Gecko install prompts, and no menu entries or file associations written into the home folder.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export HOME=$folder/home XDG_CONFIG_HOME=$folder/home/.config XDG_CACHE_HOME=$folder/home/.cache
+  export XDG_DATA_HOME=$folder/home/.local/share
+  export FONTCONFIG_FILE=$folder/fonts.conf
+  [[ -d "$folder/locale/$locale_name" ]] && export LOCPATH=$folder/locale
+  export CUPS_SERVER=${CUPS_SERVER:-$folder/no-spooler.sock}
+  export CUPS_SERVERROOT=${CUPS_SERVERROOT:-$folder/cups-client}
+  unset LPDEST PRINTER
+  if [[ -s "$folder/display" ]]; then
+    DISPLAY=:$(<"$folder/display")
+    export DISPLAY
+  else
+    unset DISPLAY
+  fi
+  unset WAYLAND_DISPLAY XAUTHORITY
+}
+
+# Runs a command in the prefix's locale (set for the command only: this shell has no use for it).
+in_locale() {
+  env LANG=$locale_name LC_ALL=$locale_name LANGUAGE=zh_CN "$@"
+}
+
+# Glibc finds zh_CN.UTF-8 only where the machine has generated it; elsewhere the prefix gets its own copy.
+build_locale() {
+  local folder=$1
+  if locale -a 2>/dev/null | grep -qix 'zh_CN\.utf-\?8'; then return 0; fi
+  [[ -d "$folder/locale/$locale_name" ]] && return 0
+  mkdir -p "$folder/locale"
+  localedef -i zh_CN -f UTF-8 "$folder/locale/$locale_name.partial" >/dev/null
+  mv "$folder/locale/$locale_name.partial" "$folder/locale/$locale_name"
+}
+
+write_fontconfig() {
+  local folder=$1
+  cat >"$folder/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype</dir>
+  <dir>/usr/share/wine/fonts</dir>
+  <cachedir>$folder/home/.cache/fontconfig</cachedir>
+</fontconfig>
+CONF
+}
+
+# Regedit reads a .reg file as UTF-16 when it starts with the byte-order mark; read as UTF-8 "宋体" comes out
+# mangled. AR PL UMing CN is a TrueType Song face with SimSun's metrics; "Courier New" asked for in GB2312, as
+# the text area does, is shown and printed by Windows in that Song face, and so it is here.
+write_font_replacements() {
+  local file=$1
+  printf '\xff\xfe' >"$file"
+  iconv -f UTF-8 -t UTF-16LE >>"$file" <<'REG'
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"宋体"="AR PL UMing CN"
+"SimSun"="AR PL UMing CN"
+"新宋体"="AR PL UMing CN"
+"NSimSun"="AR PL UMing CN"
+"Courier New"="AR PL UMing CN"
+
+REG
+}
+
+create() {
+  local folder=$1
+  mkdir -p "$folder"
+  (
+    flock 9
+    [[ -f "$folder/prefix/.kousuan-ready" ]] || create_locked "$folder" 9>&-
+  ) 9>"$folder/create.lock"
+}
+
+create_locked() {
+  local folder=$1
+  rm -rf "$folder/prefix"
+  mkdir -p "$folder/home/.cache" "$folder/cups-client"
+  : >"$folder/cups-client/client.conf"
+  build_locale "$folder"
+  write_fontconfig "$folder"
+  write_font_replacements "$folder/fonts.reg"
+  (
+    environment "$folder"
+    in_locale "$wine" wineboot -i </dev/null >"$folder/create.log" 2>&1
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    in_locale "$wine" regedit /S "$(winepath_of "$folder/fonts.reg")" </dev/null >>"$folder/create.log" 2>&1
+    # The registry reaches its files only when the server ends.
+    "$wineserver" -w
+  )
+  if ! grep -q 'SimSun' "$folder/prefix/user.reg"; then
+    echo "the font replacements did not reach the registry; see $folder/create.log" >&2
+    exit 1
+  fi
+  touch "$folder/prefix/.kousuan-ready"
+}
+
+# Z: is the root of the Unix file system in every prefix.
+winepath_of() {
+  local path=$1
+  echo "Z:${path//\//\\}"
+}
+
+# Only our own process: the pid must still run the command line we started.
+stop_process() {
+  local pidfile=$1 marker=$2 pid
+  [[ -f "$pidfile" ]] || return 0
+  pid=$(<"$pidfile")
+  rm -f "$pidfile"
+  if [[ -r /proc/$pid/cmdline ]] && tr '\0' ' ' <"/proc/$pid/cmdline" | grep -qF -- "$marker"; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || return 0
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+}
+
+start_display() {
+  local folder=$1
+  stop_process "$folder/xvfb.pid" "$folder/xvfb.auth"
+  rm -f "$folder/display"
+  : >"$folder/xvfb.auth"
+  # Xvfb picks a free display number itself and writes it once it accepts clients.
+  setsid Xvfb -displayfd 3 -nolisten tcp -auth "$folder/xvfb.auth" -screen 0 1920x1080x24 -dpi 96 \
+    3>"$folder/display.partial" </dev/null >"$folder/xvfb.log" 2>&1 &
+  echo $! >"$folder/xvfb.pid"
+  for _ in $(seq 100); do
+    [[ -s "$folder/display.partial" ]] && break
+    sleep 0.05
+  done
+  if [[ ! -s "$folder/display.partial" ]]; then
+    echo "Xvfb did not start:" >&2
+    cat "$folder/xvfb.log" >&2
+    exit 1
+  fi
+  tr -d '\n' <"$folder/display.partial" >"$folder/display"
+  rm -f "$folder/display.partial"
+}
+
+start() {
+  local folder=$1
+  create "$folder"
+  start_display "$folder"
+  environment "$folder"
+  # A server left from an earlier program would end a few seconds after it; this one stays until stop.
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w
+  "$wineserver" -p </dev/null >>"$folder/wineserver.log" 2>&1
+  # Wine's own background programs start with the first program; they must not hold a test's output open.
+  in_locale "$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1
+  echo "Wine prefix $WINEPREFIX on display $DISPLAY, server kept alive"
+}
+
+stop() {
+  local folder=$1
+  if [[ -d "$folder/prefix" ]]; then
+    environment "$folder"
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
+  fi
+  stop_process "$folder/xvfb.pid" "$folder/xvfb.auth"
+  rm -f "$folder/display"
+}
+
+run() {
+  local folder=$1
+  shift
+  [[ -f "$folder/prefix/.kousuan-ready" ]] || create "$folder" >&2
+  environment "$folder"
+  exec env LANG=$locale_name LC_ALL=$locale_name LANGUAGE=zh_CN "$wine" "$@"
+}
+
+[[ $# -ge 2 ]] || usage
+command=$1 folder=$2
+shift 2
+case "$command" in
+  create) [[ $# -eq 0 ]] || usage; create "$folder" ;;
+  start) [[ $# -eq 0 ]] || usage; start "$folder" ;;
+  stop) [[ $# -eq 0 ]] || usage; stop "$folder" ;;
+  run) [[ $# -ge 1 ]] || usage; run "$folder" "$@" ;;
+  *) usage ;;
+esac

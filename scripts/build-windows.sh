@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing and cross-builds the Windows edition, 32-bit and 64-bit, with mingw-w64.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+for preset in windows-x86 windows-x64; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+done
+for preset in windows-x86 windows-x64; do
+  program=build/$preset/win32/kousuan.exe
+  if [[ -f "$program" ]]; then echo "$program"; else echo "$preset: built the core and its tests; no window yet"; fi
+done

@@ -17,6 +17,17 @@ if(KOUSUAN_WINE_TESTS)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${KOUSUAN_WINE_FOLDER}/run)
 endif()
 
+# The private print spooler of the print tests (tests/print/cups_fixture.sh), here with a queue that takes the
+# PostScript that Wine's printer driver sends. Its folder sits in the build tree, unless that path would be too
+# long for the socket's name.
+set(KOUSUAN_WINE_SPOOLER ${KOUSUAN_WINE_FOLDER}/spooler)
+string(LENGTH "${KOUSUAN_WINE_SPOOLER}/run/cups.sock" socket_length)
+if(socket_length GREATER 100)
+  string(MD5 build_hash "${CMAKE_BINARY_DIR}")
+  string(SUBSTRING "${build_hash}" 0 12 build_hash)
+  set(KOUSUAN_WINE_SPOOLER /tmp/kousuan-wine-spooler-${build_hash})
+endif()
+
 # Adds a test that runs under Wine: COMMAND names a program target of this build (the emulator runs it) or a
 # script that calls `${KOUSUAN_WINE_FOLDER}/run` itself. The test shares the prefix and its kept-alive server.
 # Does nothing in a build whose programs cannot run here.
@@ -26,6 +37,21 @@ function(kousuan_add_wine_test name)
   endif()
   add_test(NAME ${name} ${ARGN})
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
+endfunction()
+
+# Adds a test like kousuan_add_wine_test whose Windows programs print on the private spooler's queue "capture",
+# Wine's default printer there. The jobs land in the folder that KOUSUAN_PRINT_JOBS names, each as <job>.ps with
+# <job>.title beside it; tests/wine/print_jobs.sh reads them. Print tests take turns on the spooler.
+function(kousuan_add_wine_print_test name)
+  if(NOT KOUSUAN_WINE_TESTS)
+    return()
+  endif()
+  kousuan_add_wine_test(${name} ${ARGN})
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED print_spooler)
+  set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK print_spooler)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+               "CUPS_SERVER=${KOUSUAN_WINE_SPOOLER}/run/cups.sock" "CUPS_SERVERROOT=${KOUSUAN_WINE_SPOOLER}/client"
+               "KOUSUAN_PRINT_JOBS=${KOUSUAN_WINE_SPOOLER}/jobs")
 endfunction()
 
 # Registers each GoogleTest case of a test program as its own test, run under Wine; further arguments go to

@@ -1,6 +1,6 @@
 #!/bin/sh
 # A CUPS backend that prints onto nothing: it keeps each job's document in the folder named by its device URI
-# (capture:/folder) as <job id>.pdf, with the job's title and number of copies beside it in <job id>.title and
+# (capture:/folder) as <job id>.pdf, or <job id>.ps when it is PostScript (as Wine sends it), with the job's title and number of copies beside it in <job id>.title and
 # <job id>.copies, so tests can read what the program sent. The document appears only once complete.
 if [ $# -eq 0 ]; then
   echo 'direct capture "Unknown" "Job capture"'
@@ -16,5 +16,9 @@ partial="$folder/.$job.partial"
 if [ $# -eq 6 ]; then cat "$6" >"$partial"; else cat >"$partial"; fi || exit 1
 printf '%s' "$3" >"$folder/$job.title" || exit 1
 printf '%s' "$4" >"$folder/$job.copies" || exit 1
-mv "$partial" "$folder/$job.pdf" || exit 1
+case $(head -c 2 "$partial") in
+  %!) extension=ps ;;
+  *) extension=pdf ;;
+esac
+mv "$partial" "$folder/$job.$extension" || exit 1
 exit 0

@@ -11,7 +11,8 @@
 #   wine_prefix.sh start <folder>           creates it if needed, starts the display and one wineserver kept
 #                                           alive until stop, so that each program then starts in about 0.1 s
 #   wine_prefix.sh stop <folder>            ends the wineserver (and every program still running) and the display
-#   wine_prefix.sh run <folder> <exe> ...   runs a Windows program in the prefix
+#   wine_prefix.sh run <folder> <exe> ...   runs a Windows program in the prefix (KOUSUAN_WINEDEBUG, if set,
+#                                           becomes its WINEDEBUG)
 set -euo pipefail
 
 readonly wine=/usr/lib/wine/wine64
@@ -27,7 +28,7 @@ usage() {
 environment() {
   local folder=$1
   export WINEPREFIX=$folder/prefix
-  export WINEDEBUG=-all
+  export WINEDEBUG=${KOUSUAN_WINEDEBUG:--all}
   # No Mono or Gecko install prompts, and no menu entries or file associations written into the home folder.
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export HOME=$folder/home XDG_CONFIG_HOME=$folder/home/.config XDG_CACHE_HOME=$folder/home/.cache

@@ -1,0 +1,169 @@
+// Times Windows programs from outside, as a user waits for them, under Wine or Windows alike.
+//
+//   window_timer.exe start <runs> <program.exe>...
+// Each run starts the program, waits until one of its top-level windows is visible and has answered a message
+// (so its start-up work is done and its message loop runs), then closes it. The programs take turns, so that a
+// slow moment of a shared machine falls on all of them.
+//
+//   window_timer.exe generate <runs> <kousuan.exe>
+// Starts kousuan once and clicks Generate with the starting settings (addition, the default range), then with
+// the range 2147483647 and division, in turns, clearing the text area after each.
+//
+// Both print, per case, the median and the fastest run in milliseconds.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window_layout.h"
+
+namespace {
+
+struct TFound {
+  DWORD ProcessId;
+  HWND Window;
+};
+
+BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM context) {
+  auto* found = reinterpret_cast<TFound*>(context);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  if (processId != found->ProcessId || !IsWindowVisible(window)) return TRUE;
+  found->Window = window;
+  return FALSE;
+}
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double Now() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return Seconds(LARGE_INTEGER{}, now);
+}
+
+// A started program and its window; closes the window and ends the program when it goes.
+class TStarted {
+ public:
+  explicit TStarted(const std::wstring& program) {
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_)) {
+      std::fwprintf(stderr, L"cannot start %ls (error %lu)\n", program.c_str(), GetLastError());
+      return;
+    }
+    TFound found{process_.dwProcessId, nullptr};
+    for (int tries = 0; tries < 60000 && !found.Window; ++tries) {
+      EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&found));
+      if (!found.Window && WaitForSingleObject(process_.hProcess, 1) == WAIT_OBJECT_0) break;
+    }
+    DWORD_PTR result = 0;
+    if (found.Window && SendMessageTimeoutW(found.Window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result))
+      window_ = found.Window;
+    else
+      std::fwprintf(stderr, L"%ls showed no window\n", program.c_str());
+  }
+  ~TStarted() {
+    if (!process_.hProcess) return;
+    if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  TStarted(const TStarted&) = delete;
+  TStarted& operator=(const TStarted&) = delete;
+
+  HWND Window() const { return window_; }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  HWND window_ = nullptr;
+};
+
+void PrintTimes(const std::wstring& name, std::vector<double>& seconds) {
+  std::sort(seconds.begin(), seconds.end());
+  std::wprintf(L"%ls median_ms %.1f fastest_ms %.1f\n", name.c_str(), seconds[seconds.size() / 2] * 1000,
+               seconds.front() * 1000);
+}
+
+int TimeStarts(int runs, const std::vector<std::wstring>& programs) {
+  std::vector<std::vector<double>> times(programs.size());
+  for (int run = 0; run < runs; ++run)
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+      const double start = Now();
+      TStarted started(programs[i]);
+      if (!started.Window()) return 1;
+      times[i].push_back(Now() - start);
+    }
+  for (std::size_t i = 0; i < programs.size(); ++i) PrintTimes(programs[i], times[i]);
+  return 0;
+}
+
+// kousuan numbers its controls from 100 in the order of the window's description.
+HWND Control(HWND window, std::string_view name) {
+  const auto controls = kousuan::Form1Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    if (controls[i].Name == name) return GetDlgItem(window, 100 + static_cast<int>(i));
+  return nullptr;
+}
+
+// Clicks a button and returns when its command has run to its end.
+bool Click(HWND button) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 600000, &result) != 0;
+}
+
+int TimeGenerate(int runs, const std::wstring& program) {
+  TStarted started(program);
+  if (!started.Window()) return 1;
+  const HWND window = started.Window();
+  const HWND generate = Control(window, "Button1"), clear = Control(window, "Button2");
+  const HWND range = Control(window, "Edit1");
+  const HWND addition = Control(window, "RadioButton1"), division = Control(window, "RadioButton5");
+  if (!generate || !clear || !range || !addition || !division) {
+    std::fwprintf(stderr, L"%ls: cannot find Generate, Clear, the range or the operations\n", program.c_str());
+    return 1;
+  }
+  wchar_t startingRange[64] = L"";
+  GetWindowTextW(range, startingRange, 64);
+  struct TCase {
+    std::wstring Name;
+    std::wstring Range;
+    HWND Operation;
+    std::vector<double> Seconds;
+  } cases[] = {{L"generate_default", startingRange, addition, {}},
+               {L"generate_division_2147483647", L"2147483647", division, {}}};
+  for (int run = 0; run < runs; ++run)
+    for (TCase& c : cases) {
+      SendMessageW(range, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.Range.c_str()));
+      if (!Click(c.Operation)) return 1;
+      const double start = Now();
+      if (!Click(generate)) return 1;
+      c.Seconds.push_back(Now() - start);
+      if (!Click(clear)) return 1;
+    }
+  for (TCase& c : cases) PrintTimes(c.Name, c.Seconds);
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::wstring mode = argc > 1 ? argv[1] : L"";
+  if (argc < 4 || (mode != L"start" && mode != L"generate")) {
+    std::fwprintf(stderr, L"usage: window_timer start <runs> <program.exe>... | generate <runs> <kousuan.exe>\n");
+    return 2;
+  }
+  const int runs = std::max(1, _wtoi(argv[2]));
+  if (mode == L"start") return TimeStarts(runs, std::vector<std::wstring>(argv + 3, argv + argc));
+  return TimeGenerate(runs, argv[3]);
+}

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Makes the pictures the READMEs show, from the real program: the window holding a freshly generated worksheet
+# (docs/window.png) and the first page of a printed worksheet (docs/printed-page.png). The program runs on a
+# virtual X server of its own, with a private home, and prints to the private spooler the print tests use; the
+# machine's display, printers and settings are left alone. Run it again after a change to the window or to what
+# it prints, and commit the pictures it writes.
+#
+#   scripts/make-pictures.sh [release|debug]          builds with that preset (release by default), writes docs/
+#   scripts/make-pictures.sh --program FILE --out DIR  takes a program already built, writes DIR (a test does this)
+set -euo pipefail
+program=""
+out=$(dirname "$0")/../docs
+preset=release
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --program) program=$(realpath "$2"); shift 2 ;;
+    --out) out=$(realpath -m "$2"); shift 2 ;;
+    release | debug) preset=$1; shift ;;
+    *) echo "usage: $0 [release|debug] | --program FILE --out DIR" >&2; exit 2 ;;
+  esac
+done
+out=$(realpath -m "$out")
+cd "$(dirname "$0")/.."
+# A screen tall enough for the maximized window to show a default worksheet from its header to its last row.
+readonly screen=1024x1040
+# At the screen's 96 dots per inch a printed page's text is as large as the window's, and the page, 794 pixels wide
+# for A4, still fits a web page's text column without being scaled down.
+readonly page_dpi=96
+readonly max_bytes=$((200 * 1024))
+
+if [[ -z "$program" ]]; then
+  scripts/install-deps.sh
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --target kousuan >/dev/null
+  program=$PWD/build/$preset/app/kousuan
+fi
+
+work=$(mktemp -d /tmp/kousuan-pictures.XXXXXX)
+spooler=$work/spooler
+fixture=tests/print/cups_fixture.sh
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  "$fixture" stop "$spooler" || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$fixture" start "$spooler" tests/print/capture_backend.sh tests/print/capture.ppd >/dev/null
+
+# Xvfb picks a free display number itself and writes it once it takes connections.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$(<"$work/display")
+
+# The program sees only what is set here: the private display, home, XDG folders and spooler, exactly as the
+# print tests set them, and no session bus or session manager of the user's.
+mkdir -m 700 "$work/runtime"
+session=(env -i PATH="$PATH" LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb
+  HOME="$spooler/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
+  XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime"
+  CUPS_SERVER="$spooler/run/cups.sock" CUPS_SERVERROOT="$spooler/client")
+in_session() { "${session[@]}" "$@"; }
+
+# Waits until a window's picture stops changing, so a screenshot never catches it half drawn; prints the picture's
+# checksum.
+settle() {
+  local window=$1 before="" now
+  for _ in $(seq 50); do
+    sleep 0.2
+    now=$(in_session import -window "$window" rgb:- | md5sum)
+    if [[ "$now" == "$before" ]]; then
+      echo "$now"
+      return 0
+    fi
+    before=$now
+  done
+  echo "window $window kept changing" >&2
+  return 1
+}
+
+# Clicks at a point of a window, given in pixels from its top left corner.
+click() { in_session xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+
+# Quantised to a palette (lossy, but the eye cannot tell on text and flat controls), then squeezed losslessly;
+# metadata such as time stamps are dropped, so an unchanged picture comes out byte for byte the same.
+optimise() {
+  local from=$1 to=$2
+  pngquant --quality 80-100 --speed 1 --strip --force --output "$work/quantised.png" -- "$from"
+  optipng -quiet -o5 -strip all -out "$work/optimised.png" "$work/quantised.png"
+  local size
+  size=$(stat -c %s "$work/optimised.png")
+  if ((size >= max_bytes)); then
+    echo "$to would be $size bytes, not under $max_bytes" >&2
+    exit 1
+  fi
+  mv "$work/optimised.png" "$to"
+}
+
+# Started straight from env, so that its process id is the program's own, which its windows carry.
+"${session[@]}" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+window=$(in_session timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1)
+[[ -n "$window" ]] || { echo "the window did not open" >&2; cat "$work/program.log" >&2; exit 1; }
+# With no window manager on the virtual screen nobody carries out the maximizing the program asks for: the
+# window is given the whole screen here, as a desktop would.
+in_session xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" "${screen%x*}" "${screen#*x}"
+in_session xdotool windowfocus --sync "$window"
+empty=$(settle "$window")
+
+# The buttons' places in the window are fixed (生成 at 488,16 and 打印 at 608,48, each 75 × 25 pixels).
+click "$window" 525 28
+if [[ "$(settle "$window")" == "$empty" ]]; then
+  echo "生成 left the window as it was" >&2
+  exit 1
+fi
+in_session import -window "$window" "$work/window.png"
+optimise "$work/window.png" "$work/window-optimised.png"
+
+# 打印 opens the print dialog on the spooler's default queue; Enter confirms it.
+click "$window" 645 60
+dialog=""
+for _ in $(seq 100); do
+  dialog=$(in_session xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
+  [[ -n "$dialog" ]] && break
+  sleep 0.1
+done
+[[ -n "$dialog" ]] || { echo "the print dialog did not open" >&2; cat "$work/program.log" >&2; exit 1; }
+in_session xdotool windowfocus --sync "$dialog"
+settle "$dialog" >/dev/null
+in_session xdotool key Return
+
+job=""
+for _ in $(seq 300); do
+  job=$(find "$spooler/jobs" -name '*.pdf' | head -n 1)
+  [[ -n "$job" ]] && break
+  sleep 0.2
+done
+[[ -n "$job" ]] || { echo "no print job reached the spooler" >&2; cat "$work/program.log" >&2; exit 1; }
+if ! pdftotext -f 1 -l 1 "$job" - | grep -qE '[0-9]+[-+x/][0-9]+='; then
+  echo "the printed page holds no problems" >&2
+  exit 1
+fi
+
+# A grey edge shows where the white page ends on a white web page.
+pdftoppm -f 1 -l 1 -r "$page_dpi" -png -singlefile "$job" "$work/page"
+convert "$work/page.png" -bordercolor '#b0b0b0' -border 1 "$work/page-framed.png"
+optimise "$work/page-framed.png" "$work/page-optimised.png"
+
+mkdir -p "$out"
+mv "$work/window-optimised.png" "$out/window.png"
+mv "$work/page-optimised.png" "$out/printed-page.png"
+ls -l "$out/window.png" "$out/printed-page.png"

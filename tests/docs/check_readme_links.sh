@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks what the READMEs point at inside the repository: each one shows pictures, every picture is there, is a
+# PNG and is small enough for a web page, and every other local link leads to a file. The pictures are
+# committed, not made by the build, so that a fresh clone shows them.
+#
+#   check_readme_links.sh <source folder> <README>...
+set -euo pipefail
+readonly max_bytes=$((200 * 1024))
+readonly png_signature=" 89 50 4e 47 0d 0a 1a 0a"
+root=$1
+shift
+
+failures=0
+fail() {
+  echo "$readme: $*" >&2
+  failures=$((failures + 1))
+}
+
+for readme in "$@"; do
+  file=$root/$readme
+  if [[ ! -f "$file" ]]; then
+    fail "no such file"
+    continue
+  fi
+  # Markdown's ![alt](target) and HTML's <img src="target">; links are [text](target) not preceded by "!".
+  mapfile -t pictures < <(grep -oP '!\[[^]]*\]\(\K[^)\s]+' "$file" || true; grep -oP '<img\s[^>]*\bsrc="\K[^"]+' "$file" || true)
+  mapfile -t links < <(grep -oP '(?<!!)\[[^]]*\]\(\K[^)\s]+' "$file" || true)
+  [[ ${#pictures[@]} -gt 0 ]] || fail "shows no picture"
+  for picture in "${pictures[@]}"; do
+    path=$root/$(dirname "$readme")/$picture
+    if [[ "$picture" == *://* ]]; then
+      fail "$picture is not in the repository"
+    elif [[ ! -f "$path" ]]; then
+      fail "$picture does not exist"
+    elif [[ "$(head -c 8 "$path" | od -An -tx1)" != "$png_signature" ]]; then
+      fail "$picture is not a PNG"
+    elif (($(stat -c %s "$path") >= max_bytes)); then
+      fail "$picture is $(stat -c %s "$path") bytes, not under $max_bytes"
+    fi
+  done
+  for link in "${links[@]}"; do
+    [[ "$link" == *:* || "$link" == \#* ]] && continue  # web addresses and anchors in the same page
+    target=${link%%#*}
+    [[ -e "$root/$(dirname "$readme")/$target" ]] || fail "link $link leads nowhere"
+  done
+done
+exit $((failures > 0))

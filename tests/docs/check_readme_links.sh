@@ -23,7 +23,11 @@ for readme in "$@"; do
     continue
   fi
   # Markdown's ![alt](target) and HTML's <img src="target">; links are [text](target) not preceded by "!".
-  mapfile -t pictures < <(grep -oP '!\[[^]]*\]\(\K[^)\s]+' "$file" || true; grep -oP '<img\s[^>]*\bsrc="\K[^"]+' "$file" || true)
+  # An <img> tag may spread its attributes over several lines.
+  mapfile -t pictures < <(
+    grep -oP '!\[[^]]*\]\(\K[^)\s]+' "$file" || true
+    tr '\n' ' ' <"$file" | grep -oP '<img\s[^>]*\bsrc="\K[^"]+' || true
+  )
   mapfile -t links < <(grep -oP '(?<!!)\[[^]]*\]\(\K[^)\s]+' "$file" || true)
   [[ ${#pictures[@]} -gt 0 ]] || fail "shows no picture"
   for picture in "${pictures[@]}"; do

@@ -41,8 +41,11 @@ fixture=tests/print/cups_fixture.sh
 xvfb_pid=""
 program_pid=""
 cleanup() {
-  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  local pid
+  for pid in $program_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   "$fixture" stop "$spooler" || true
   rm -rf "$work"
 }
@@ -108,7 +111,7 @@ optimise() {
 # Started straight from env, so that its process id is the program's own, which its windows carry.
 "${session[@]}" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(in_session timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1)
+window=$(in_session timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1 || true)
 [[ -n "$window" ]] || { echo "the window did not open" >&2; cat "$work/program.log" >&2; exit 1; }
 # With no window manager on the virtual screen nobody carries out the maximizing the program asks for: the
 # window is given the whole screen here, as a desktop would.
@@ -129,7 +132,8 @@ optimise "$work/window.png" "$work/window-optimised.png"
 click "$window" 645 60
 dialog=""
 for _ in $(seq 100); do
-  dialog=$(in_session xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
+  dialog=$(in_session xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null |
+    grep -vx "$window" | head -n 1 || true)
   [[ -n "$dialog" ]] && break
   sleep 0.1
 done

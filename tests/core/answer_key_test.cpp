@@ -1,0 +1,255 @@
+#include "answer_key.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "headless_form.h"
+#include "text_capacity.h"
+#include "worksheet_generator.h"
+
+namespace kousuan {
+namespace {
+
+struct KeyCase {
+  const char* name;
+  std::string text;
+  std::string key;
+
+  friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+};
+
+std::string CaseName(const testing::TestParamInfo<KeyCase>& info) { return info.param.name; }
+
+class AnswerKeyTest : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(AnswerKeyTest, WritesEveryAnswerAfterItsEquals) { EXPECT_EQ(AnswerKey(GetParam().text), GetParam().key); }
+
+// Rows of two cells each, as the generator wrote them, with their keys.
+INSTANTIATE_TEST_SUITE_P(
+    RealRows, AnswerKeyTest,
+    testing::Values(
+        KeyCase{"AddResult",
+                "    56+20=                  60+35=              ", "    56+20=76                60+35=95            "},
+        KeyCase{"SubtractResult",
+                "    56-20=                  60-35=              ", "    56-20=36                60-35=25            "},
+        KeyCase{"AddSubtractResult",
+                "    20+60=                  56-37=              ", "    20+60=80                56-37=19            "},
+        KeyCase{"MultiplyResult",
+                "    9x8=                    6x10=               ", "    9x8=72                  6x10=60             "},
+        KeyCase{"DivideResult",
+                "    72/9=                   60/6=               ", "    72/9=8                  60/6=10             "},
+        KeyCase{"MultiplyDivideResult",
+                "    3x18=                   100/20=             ", "    3x18=54                 100/20=5            "},
+        KeyCase{"AddOperands",
+                "    75+94=                  11+89=              ", "    75+94=169               11+89=100           "},
+        KeyCase{"SubtractOperandsBelowZero",
+                "    75-94=                  14-5=               ", "    75-94=-19               14-5=9              "},
+        KeyCase{"MultiplyOperands",
+                "    55x19=                  59x34=              ", "    55x19=1045              59x34=2006          "},
+        KeyCase{"DivideOperandsUneven",
+                "    55/19=                  14/5=               ", "    55/19=2……17             14/5=2……4           "},
+        KeyCase{"DivideOperandsByZero",
+                "    1/1=                    4/0=                ", "    1/1=1                   4/0=                "},
+        KeyCase{"MultiplyDivideResultWide", "    4x362888329=                1661618817/9=            ",
+                "    4x362888329=1451553316      1661618817/9=184624313   "},
+        KeyCase{"AddOperandsWideWithoutSpacing", "    82666547+483803491=    194061417+206893790=",
+                "    82666547+483803491=566470038 194061417+206893790=400955207"},
+        KeyCase{"MultiplyOperandsWideWithoutSpacing", "    1445395874x82666547=    483803491x1451553314=",
+                "    1445395874x82666547=119485885951627078 483803491x1451553314=702266560685819174"},
+        KeyCase{"DivideOperandsWide", "    303378371/118311656=            1787829486/1934261018=        ",
+                "    303378371/118311656=2……66755059 1787829486/1934261018=0……1787829486"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEdits, AnswerKeyTest,
+    testing::Values(
+        KeyCase{"TimesSign", "3×4=", "3×4=12"}, KeyCase{"DivisionSign", "8÷2=", "8÷2=4"},
+        KeyCase{"Asterisk", "3*4=", "3*4=12"}, KeyCase{"CapitalX", "3X4=", "3X4=12"},
+        KeyCase{"SpacesAroundOperatorAndBeforeEquals", "  3 + 4 =  ", "  3 + 4 =7 "},
+        KeyCase{"NegativeOperands", "-3x-4=    -7/2=", "-3x-4=12  -7/2=-4……1"},
+        KeyCase{"LargestOperands", "2147483647x2147483647=", "2147483647x2147483647=4611686014132420609"},
+        KeyCase{"LargestNegativeDifference", "-2147483647-2147483647=", "-2147483647-2147483647=-4294967294"},
+        KeyCase{"WrongAnswerReplaced", "    7+25=31                 3+4=", "    7+25=32                 3+4=7"},
+        KeyCase{"AnswerAfterSpacesReplaced", "    7+25=   31              3+4= 7",
+                "    7+25=32                 3+4=7 "},
+        KeyCase{"SignedAnswerReplaced", "3-8=5     8-3=-5", "3-8=-5    8-3=5 "},
+        KeyCase{"RemainderReplaced", "7/2=3……2   7/2=3…1   7/2=3...1   7/2=3.5",
+                "7/2=3……1   7/2=3……1  7/2=3……1    7/2=3……1"},
+        KeyCase{"QuotientWithoutRemainderReplaced", "7/2=3    7/2=3……   1+1=", "7/2=3……1 7/2=3……1  1+1=2"},
+        KeyCase{"AnswerOfADivisionByZeroRemoved", "5/0=7     1+1=", "5/0=      1+1=2"},
+        KeyCase{"TextAfterTheAnswerKept", "3+4=7cm", "3+4=7 cm"},
+        KeyCase{"ProblemRightAfterEqualsIsNoAnswer", "1+2=   3 + 4 =", "1+2=3  3 + 4 =7"},
+        KeyCase{"ChainedProblems", "1+2=3+4=", "1+2=3 3+4=7"},
+        KeyCase{"AfterChineseText", "第一题：3+4=", "第一题：3+4=7"},
+        KeyCase{"Header", "    姓名：                   日期：                   用时：                   准确率：",
+                "    姓名：                   日期：                   用时：                   准确率："},
+        KeyCase{"NoEquals", "3+4 and 5x6", "3+4 and 5x6"}, KeyCase{"NoOperator", "34=", "34="},
+        KeyCase{"OperandBeyondTheFields", "2147483648+1=  99999999999x2=", "2147483648+1=  99999999999x2="},
+        KeyCase{"TailOfALongerExpression", "2x3x4=  a1+2=  3.5+1=  1…2+3=", "2x3x4=  a1+2=  3.5+1=  1…2+3="},
+        KeyCase{"TabIsText", "1+1=\t2+2=", "1+1=2 \t2+2=4"},
+        KeyCase{"EveryKindOfLineBreakKept", "1+1=\r\n2+2=\r3+3=\n\n4+4=", "1+1=2\r\n2+2=4\r3+3=6\n\n4+4=8"},
+        KeyCase{"Empty", "", ""}),
+    CaseName);
+
+// Where an answer goes and what moves for it.
+INSTANTIATE_TEST_SUITE_P(
+    Columns, AnswerKeyTest,
+    testing::Values(KeyCase{"FitsTheBlank", "    9+9=    1+1=", "    9+9=18  1+1=2"},
+                    KeyCase{"LeavesExactlyOneSpace", "    9+9=   1+1=", "    9+9=18 1+1=2"},
+                    KeyCase{"FillsTheBlankAndGrowsTheLineByOne", "    9+9=  1+1=  2+2=", "    9+9=18 1+1=2 2+2=4"},
+                    KeyCase{"LongerThanTheBlank",
+                            "    99999x99999=    1+1=    2+2=", "    99999x99999=9999800001 1+1=2   2+2=4"},
+                    KeyCase{"EllipsisCountsAsOneCharacter", "7/2=     9+9=", "7/2=3……1 9+9=18"},
+                    KeyCase{"NothingBetweenEqualsAndText", "3+4=(  )", "3+4=7 (  )"},
+                    KeyCase{"TrailingSpacesKeptAsFarAsUnused", "    7+25=      ", "    7+25=32    "},
+                    KeyCase{"LineEndGrowsWithoutASpace", "    7+25= ", "    7+25=32"},
+                    KeyCase{"OnlyTheLongLineGrows", "    99999x99999=    1+1=\n    1+1=            1+1=",
+                            "    99999x99999=9999800001 1+1=2\n    1+1=2           1+1=2"}),
+    CaseName);
+
+// A cell of a row: the problem, the column its first operand starts at (in characters) and what follows "=".
+struct Cell {
+  std::int64_t left;
+  char op;
+  std::int64_t right;
+  std::size_t column;
+  std::string answer;
+  std::size_t answerEnd;  // the column after the answer
+
+  bool SameProblem(const Cell& other) const { return left == other.left && op == other.op && right == other.right; }
+};
+
+std::vector<Cell> CellsOf(const std::string& row) {
+  static const std::regex kCell("(\\d+)([-+x/])(\\d+)=(-?\\d+(?:……\\d+)?)?");
+  std::vector<Cell> cells;
+  for (std::sregex_iterator it(row.begin(), row.end(), kCell), end; it != end; ++it) {
+    const auto& match = *it;
+    const std::size_t column = Utf16Length(std::string_view(row).substr(0, match.position(1)));
+    const std::size_t answerEnd = Utf16Length(std::string_view(row).substr(0, match.position(0) + match.length(0)));
+    cells.push_back({std::stoll(match[1]), match[2].str()[0], std::stoll(match[3]), column, match[4].str(), answerEnd});
+  }
+  return cells;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (const char c : text) {
+    if (c == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+std::string ExpectedAnswer(const Cell& cell) {
+  switch (cell.op) {
+    case '+':
+      return std::to_string(cell.left + cell.right);
+    case '-':
+      return std::to_string(cell.left - cell.right);
+    case 'x':
+      return std::to_string(cell.left * cell.right);
+    default:
+      if (cell.right == 0) return "";
+      if (cell.left % cell.right == 0) return std::to_string(cell.left / cell.right);
+      return std::to_string(cell.left / cell.right) + "……" + std::to_string(cell.left % cell.right);
+  }
+}
+
+// Checks `key` against the generated `worksheet` line by line: other lines unchanged; in a row, every problem
+// keeps its place in order with its right answer after "=", and each cell stays in its column unless the
+// answer before it needs the room, in which case it stands one space after that answer.
+void ExpectAnswerKeyOf(const std::string& worksheet, const std::string& key) {
+  const std::vector<std::string> rows = LinesOf(worksheet);
+  const std::vector<std::string> keyRows = LinesOf(key);
+  ASSERT_EQ(keyRows.size(), rows.size());
+  static const std::regex kAnsweredRow("( *\\d+[-+x/]\\d+=(-?\\d+(……\\d+)?)?)* *");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::vector<Cell> cells = CellsOf(rows[i]);
+    if (cells.empty()) {
+      EXPECT_EQ(keyRows[i], rows[i]);
+      continue;
+    }
+    SCOPED_TRACE(keyRows[i]);
+    EXPECT_TRUE(std::regex_match(keyRows[i], kAnsweredRow));
+    const std::vector<Cell> answered = CellsOf(keyRows[i]);
+    ASSERT_EQ(answered.size(), cells.size());
+    std::size_t shift = 0;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+      EXPECT_TRUE(answered[k].SameProblem(cells[k]));
+      EXPECT_EQ(answered[k].answer, ExpectedAnswer(cells[k]));
+      const std::size_t column =
+          k == 0 ? cells[k].column : std::max(cells[k].column + shift, answered[k - 1].answerEnd + 1);
+      EXPECT_EQ(answered[k].column, column);
+      shift = answered[k].column - cells[k].column;
+    }
+    EXPECT_EQ(Utf16Length(keyRows[i]), std::max(rows[i].size() + shift, answered.back().answerEnd));
+  }
+}
+
+struct GeneratedCase {
+  TOperationKind kind;
+  TLimitMode mode;
+  const char* range;
+  const char* spacing;
+
+  friend void PrintTo(const GeneratedCase& c, std::ostream* out) {
+    *out << "range " << c.range << ", spacing " << c.spacing;
+  }
+};
+
+std::string GeneratedName(const testing::TestParamInfo<GeneratedCase>& info) {
+  static const char* const kKinds[] = {"Add", "Subtract", "AddSubtract", "Multiply", "Divide", "MultiplyDivide"};
+  const GeneratedCase& c = info.param;
+  return std::string(kKinds[static_cast<int>(c.kind)]) + (c.mode == TLimitMode::lmResult ? "Result" : "Operands") +
+         c.range + "Spacing" + c.spacing;
+}
+
+class GeneratedAnswerKeyTest : public testing::TestWithParam<GeneratedCase> {};
+
+TEST_P(GeneratedAnswerKeyTest, EveryCellGetsItsAnswerInItsColumn) {
+  const GeneratedCase& c = GetParam();
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    THeadlessWorksheetForm form;
+    form.SetOperation(c.kind);
+    form.SetLimitMode(c.mode);
+    form.SetField(TWorksheetField::Edit1, c.range);
+    form.SetField(TWorksheetField::Edit4, c.spacing);
+    TRandomSource random(seed);
+    GenerateWorksheet(form, random);
+    ExpectAnswerKeyOf(form.Text(), AnswerKey(form.Text()));
+  }
+}
+
+std::vector<GeneratedCase> EveryKindModeAndRange() {
+  std::vector<GeneratedCase> cases;
+  for (int kind = 0; kind < 6; ++kind)
+    for (const TLimitMode mode : {TLimitMode::lmResult, TLimitMode::lmOperands})
+      for (const char* range : {"10", "100", "100000", "2147483647"})
+        for (const char* spacing : {"8", "0"})
+          cases.push_back({static_cast<TOperationKind>(kind), mode, range, spacing});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, GeneratedAnswerKeyTest, testing::ValuesIn(EveryKindModeAndRange()), GeneratedName);
+
+TEST(AnswerKeyOfSeveralWorksheetsTest, OneKeyForAllInTheirOrder) {
+  THeadlessWorksheetForm form;
+  form.SetText("三年级二班 口算");  // typed by hand, without a final line break
+  TRandomSource random(4);
+  for (const TOperationKind kind : {TOperationKind::okMultiplyDivide, TOperationKind::okAddSubtract}) {
+    form.SetOperation(kind);
+    form.SetLimitMode(kind == TOperationKind::okAddSubtract ? TLimitMode::lmResult : TLimitMode::lmOperands);
+    GenerateWorksheet(form, random);
+  }
+  ExpectAnswerKeyOf(form.Text(), AnswerKey(form.Text()));
+}
+
+}  // namespace
+}  // namespace kousuan

@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,6 +69,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   SetTabOrder();
   Button1->setFocus();  // taken when the window first becomes active
   ConnectCommands();
+  CreateTextAreaMenu();
   FormCreate();
 }
 
@@ -156,6 +158,14 @@ void TForm1::ConnectCommands() {
     connect(button, &QPushButton::clicked, this,
             [this, handler = handler] { RunCommand(this, [&] { (this->*handler)(); }); });
   }
+}
+
+void TForm1::CreateTextAreaMenu() {
+  // A is its key in the open menu: none of the standard edit commands takes A, in English or in Chinese.
+  PrintAnswers1 = new QAction(QStringLiteral("打印答案(&A)…"), this);
+  PrintAnswers1->setObjectName(QStringLiteral("PrintAnswers1"));
+  RichEdit1->addAction(PrintAnswers1);
+  connect(PrintAnswers1, &QAction::triggered, this, [this] { RunCommand(this, [&] { PrintAnswers1Click(); }); });
 }
 
 void TForm1::FormCreate() {

@@ -6,6 +6,7 @@
 #include "print_steps.h"
 #include "worksheet_form.h"
 
+class QAction;
 class QButtonGroup;
 class QFontDialog;
 class QGroupBox;
@@ -36,6 +37,8 @@ class TForm1 : public QWidget, public IWorksheetForm {
   void Button3Click();  // Print
   void Button4Click();  // Font
   void Button5Click();  // Repeat generate
+
+  void PrintAnswers1Click();  // Print the answer key, from the text area's context menu
 
   std::string FieldText(TWorksheetField field) const override;
   void SetRangeText(const std::string& text) override;
@@ -73,6 +76,8 @@ class TForm1 : public QWidget, public IWorksheetForm {
   QLabel* Label7;
   TRichEdit* RichEdit1;  // the worksheet
 
+  QAction* PrintAnswers1;  // "打印答案", the last item of the text area's context menu
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
@@ -80,6 +85,7 @@ class TForm1 : public QWidget, public IWorksheetForm {
   void CreateControls();
   void SetTabOrder();
   void ConnectCommands();
+  void CreateTextAreaMenu();
   void FormCreate();
 
   QLineEdit* Field(TWorksheetField field) const;

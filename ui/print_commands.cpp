@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "answer_key.h"
 #include "main.h"
 #include "print_steps.h"
 #include "printer_error.h"
@@ -55,6 +56,12 @@ TPrintSteps TForm1::PrintSteps() {
 void TForm1::Button3Click() { PrintCommand(PrintSteps()); }
 
 void TForm1::Button5Click() { RepeatGenerateCommand(Edit6->text().toStdString(), PrintSteps()); }
+
+void TForm1::PrintAnswers1Click() {
+  if (!ExecutePrintDialog()) return;
+  const std::string key = AnswerKey(RichEdit1->toPlainText().toStdString());
+  PrintText(*printer_, QString::fromStdString(key), RichEdit1->font());
+}
 
 void TForm1::Button4Click() {
   QFontDialog& dialog = FontDialog1();

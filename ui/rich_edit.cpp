@@ -1,6 +1,8 @@
 #include "rich_edit.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -95,6 +97,17 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
   QTextCursor cursor = textCursor();
   cursor.insertText(Fitted(WithPlainLineBreaks(source->text()), Room()));
   setTextCursor(cursor);
+}
+
+void TRichEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  if (!menu) return;
+  if (!actions().isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(actions());
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 }  // namespace kousuan

@@ -8,7 +8,8 @@ namespace kousuan {
 
 // The worksheet's text area: plain text in the one font of the area, no wrapping, freely editable, holding
 // at most kTextCapacity UTF-16 units (a line break counts as one) whether the text is appended, typed or
-// pasted.
+// pasted. Its context menu holds the standard edit commands and then, after a separator, the actions added
+// to it with addAction.
 class TRichEdit : public QPlainTextEdit {
   Q_OBJECT
 
@@ -26,6 +27,7 @@ class TRichEdit : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // How many units may replace the selection.

@@ -1,5 +1,5 @@
-// Print and Repeat generate on a system without a default printer: CUPS_SERVER names a spooler that is not
-// there, so the system knows no printer at all.
+// Print, Repeat generate and the answer key on a system without a default printer: CUPS_SERVER names a spooler that is
+// not there, so the system knows no printer at all.
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -21,14 +21,21 @@ class NoPrinterTest : public QObject {
   void PrintingFailsBeforeTheDialog();
 };
 
+namespace {
+
+enum class TCommand { Print, RepeatGenerate, PrintAnswers };
+
+}  // namespace
+
 void NoPrinterTest::PrintingFailsBeforeTheDialog_data() {
-  QTest::addColumn<bool>("repeat");
-  QTest::newRow("Print") << false;
-  QTest::newRow("Repeat generate") << true;
+  QTest::addColumn<TCommand>("command");
+  QTest::newRow("Print") << TCommand::Print;
+  QTest::newRow("Repeat generate") << TCommand::RepeatGenerate;
+  QTest::newRow("Print answer key") << TCommand::PrintAnswers;
 }
 
 void NoPrinterTest::PrintingFailsBeforeTheDialog() {
-  QFETCH(bool, repeat);
+  QFETCH(TCommand, command);
   spooler::ForgetJobs();
   const auto form = ShowForm1();
   QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -37,7 +44,11 @@ void NoPrinterTest::PrintingFailsBeforeTheDialog() {
 
   TDialogAnswerer answerer(TDialogAnswerer::Confirm);
   TErrorBoxWatcher errors;
-  QTest::mouseClick(repeat ? form->Button5 : form->Button3, Qt::LeftButton);
+  if (command == TCommand::PrintAnswers) {
+    ChooseFromTextAreaMenu(*form, Qt::Key_A);
+  } else {
+    QTest::mouseClick(command == TCommand::RepeatGenerate ? form->Button5 : form->Button3, Qt::LeftButton);
+  }
   QTRY_VERIFY(errors.Box().Shown);
   QCOMPARE(errors.Box().Text, QStringLiteral("There is no default printer currently selected."));
   QCOMPARE(answerer.PrintDialogsShown(), 0);

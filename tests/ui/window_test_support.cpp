@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -23,6 +25,33 @@ void Retype(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_Delete);
   QTest::keyClicks(field, text);
+}
+
+QMenu* OpenTextAreaMenu(TForm1& form, TMenuOpening opening) {
+  QWidget* area = form.RichEdit1->viewport();
+  const QPoint point = area->rect().center();
+  if (opening == TMenuOpening::RightClick) {
+    // Through the window, as the system delivers the click: that is where a right click becomes a menu.
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, area->mapTo(&form, point));
+  } else {
+    // The offscreen platform does not turn the Menu key into a menu request; the system does, so this sends
+    // the request the system sends for it.
+    form.RichEdit1->setFocus();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, point, area->mapToGlobal(point));
+    QApplication::sendEvent(form.RichEdit1, &request);
+  }
+  QMenu* menu = nullptr;
+  const auto opened = [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; };
+  return QTest::qWaitFor(opened, 2000) ? menu : nullptr;
+}
+
+void ChooseFromTextAreaMenu(TForm1& form, Qt::Key key) {
+  QMenu* menu = OpenTextAreaMenu(form);
+  if (!menu) {
+    qWarning("the text area's context menu did not open");
+    return;
+  }
+  QTest::keyClick(menu, key);
 }
 
 QStringList Lines(const TRichEdit* edit) {

@@ -10,6 +10,7 @@
 #include "main.h"
 
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace kousuan {
@@ -21,6 +22,14 @@ std::unique_ptr<TForm1> ShowForm1();
 
 // Replaces a field's text the way a user does: click into it, select everything, type.
 void Retype(QLineEdit* field, const QString& text);
+
+// Opens the text area's context menu the way a user does, with a right click on it or with the Menu key, and
+// returns it (null when none opened).
+enum class TMenuOpening { RightClick, MenuKey };
+QMenu* OpenTextAreaMenu(TForm1& form, TMenuOpening opening = TMenuOpening::RightClick);
+
+// Opens the text area's context menu and chooses the item whose key is `key`, as a user types it.
+void ChooseFromTextAreaMenu(TForm1& form, Qt::Key key);
 
 // The text area's lines; a final line break ends the last line rather than starting an empty one.
 QStringList Lines(const TRichEdit* edit);

@@ -1,0 +1,139 @@
+// The answer key, chosen from the text area's context menu in the real window, answered in the real print
+// dialog and printed through the private spooler.
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocument>
+
+#include "answer_key.h"
+#include "dialog_answerer.h"
+#include "rich_edit.h"
+#include "spooler.h"
+#include "window_test_support.h"
+
+namespace kousuan {
+
+class AnswerKeyPrintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup() { form_.reset(); }
+
+  void PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone_data();
+  void PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone();
+  void TheKeyLinesUpWithThePrintedWorksheet();
+  void CancellingTheDialogPrintsNothing();
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
+
+namespace {
+
+QStringList WordsOf(const QString& text) {
+  static const QRegularExpression space(QStringLiteral("\\s+"));
+  return text.split(space, Qt::SkipEmptyParts);
+}
+
+QStringList TextsOf(const QList<pdf::TWord>& words) {
+  QStringList texts;
+  for (const auto& word : words) texts << word.Text;
+  return texts;
+}
+
+QString KeyOf(const QString& text) { return QString::fromStdString(AnswerKey(text.toStdString())); }
+
+}  // namespace
+
+void AnswerKeyPrintTest::init() {
+  spooler::ForgetJobs();
+  form_ = ShowForm1();
+}
+
+void AnswerKeyPrintTest::PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone_data() {
+  QTest::addColumn<int>("generates");
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("a generated worksheet") << 1 << "";
+  QTest::newRow("two worksheets and hand edits") << 2 << "3-8=5   7/2=   5/0=   9×9=";
+}
+
+void AnswerKeyPrintTest::PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone() {
+  QFETCH(int, generates);
+  QFETCH(QString, typed);
+  TRichEdit* area = form_->RichEdit1;
+  for (int i = 0; i < generates; ++i) QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  QTest::mouseClick(area->viewport(), Qt::LeftButton);
+  QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier);
+  if (!typed.isEmpty()) {
+    QTest::keyClicks(area, typed);
+    QTest::keyClick(area, Qt::Key_Return);
+  }
+  QTest::keyClicks(area, QStringLiteral("Class 3"));
+  const QString text = area->toPlainText();
+  // What undo gives now, and redo back: the same undo must give the same after printing.
+  QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+  const QString undone = area->toPlainText();
+  QTest::keyClick(area, Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(area->toPlainText(), text);
+  const int undoSteps = area->document()->availableUndoSteps();
+
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  TErrorBoxWatcher errors;
+  ChooseFromTextAreaMenu(*form_, Qt::Key_A);
+
+  QCOMPARE(answerer.PrintDialogsShown(), 1);
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 1);
+  QCOMPARE(jobs[0].Title, QString());
+  const QString key = KeyOf(text);
+  QVERIFY(key != text);
+  QCOMPARE(TextsOf(pdf::Words(jobs[0].Pdf)), WordsOf(key));
+  QVERIFY2(!errors.Box().Shown, qPrintable(errors.Box().Text));
+
+  // The text area and its undo history are as they were.
+  QCOMPARE(area->toPlainText(), text);
+  QCOMPARE(area->document()->availableUndoSteps(), undoSteps);
+  QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(area->toPlainText(), undone);
+}
+
+void AnswerKeyPrintTest::TheKeyLinesUpWithThePrintedWorksheet() {
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  ChooseFromTextAreaMenu(*form_, Qt::Key_A);
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 2);
+
+  // Word for word, the key prints each problem with its answer where the worksheet prints the problem.
+  const auto worksheet = pdf::Words(jobs[0].Pdf);
+  const auto key = pdf::Words(jobs[1].Pdf);
+  QCOMPARE(key.size(), worksheet.size());
+  int answered = 0;
+  for (qsizetype i = 0; i < key.size(); ++i) {
+    QVERIFY2(key[i].Text.startsWith(worksheet[i].Text), qPrintable(key[i].Text + " / " + worksheet[i].Text));
+    QCOMPARE(key[i].Page, worksheet[i].Page);
+    QVERIFY(qAbs(key[i].Left - worksheet[i].Left) < 0.5);
+    QVERIFY(qAbs(key[i].Top - worksheet[i].Top) < 0.5);
+    if (key[i].Text != worksheet[i].Text) ++answered;
+  }
+  QCOMPARE(answered, 100);
+}
+
+void AnswerKeyPrintTest::CancellingTheDialogPrintsNothing() {
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  const QString before = form_->RichEdit1->toPlainText();
+  TDialogAnswerer answerer(TDialogAnswerer::Cancel);
+  TErrorBoxWatcher errors;
+  ChooseFromTextAreaMenu(*form_, Qt::Key_A);
+  QCOMPARE(answerer.PrintDialogsShown(), 1);
+  QVERIFY(spooler::FinishedJobs().isEmpty());
+  QCOMPARE(form_->RichEdit1->toPlainText(), before);
+  QVERIFY(!errors.Box().Shown);
+}
+
+}  // namespace kousuan
+
+QTEST_MAIN(kousuan::AnswerKeyPrintTest)
+#include "answer_key_print_test.moc"

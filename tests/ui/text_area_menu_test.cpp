@@ -1,0 +1,85 @@
+// The text area's context menu: the standard edit commands, then the answer key.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+
+#include "rich_edit.h"
+#include "window_test_support.h"
+
+namespace kousuan {
+
+class TextAreaMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { form_ = ShowForm1(); }
+  void cleanup() { form_.reset(); }
+
+  void TheMenuEndsWithTheAnswerKey_data();
+  void TheMenuEndsWithTheAnswerKey();
+  void TheStandardCommandsStillWork();
+
+ private:
+  void Choose(const char* standardItem);
+
+  std::unique_ptr<TForm1> form_;
+};
+
+void TextAreaMenuTest::TheMenuEndsWithTheAnswerKey_data() {
+  QTest::addColumn<TMenuOpening>("opening");
+  QTest::newRow("right click") << TMenuOpening::RightClick;
+  QTest::newRow("Menu key") << TMenuOpening::MenuKey;
+}
+
+void TextAreaMenuTest::TheMenuEndsWithTheAnswerKey() {
+  QFETCH(TMenuOpening, opening);
+  QMenu* menu = OpenTextAreaMenu(*form_, opening);
+  QVERIFY(menu);
+  const QList<QAction*> items = menu->actions();
+  QStringList standard;
+  for (QAction* item : items.mid(0, items.size() - 2))
+    if (!item->isSeparator()) standard << item->objectName();
+  const QStringList kStandard{QStringLiteral("edit-undo"), QStringLiteral("edit-redo"),  QStringLiteral("edit-cut"),
+                              QStringLiteral("edit-copy"), QStringLiteral("edit-paste"), QStringLiteral("edit-delete"),
+                              QStringLiteral("select-all")};
+  QCOMPARE(standard, kStandard);
+  QVERIFY(items[items.size() - 2]->isSeparator());
+  QCOMPARE(items.back(), form_->PrintAnswers1);
+  QCOMPARE(items.back()->text(), QStringLiteral("打印答案(&A)…"));
+  QVERIFY(items.back()->isEnabled());
+  menu->close();
+}
+
+void TextAreaMenuTest::Choose(const char* standardItem) {
+  QMenu* menu = OpenTextAreaMenu(*form_);
+  QVERIFY(menu);
+  auto* item = menu->findChild<QAction*>(QLatin1String(standardItem));
+  QVERIFY2(item, standardItem);
+  QVERIFY2(item->isEnabled(), standardItem);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void TextAreaMenuTest::TheStandardCommandsStillWork() {
+  TRichEdit* area = form_->RichEdit1;
+  QTest::mouseClick(area->viewport(), Qt::LeftButton);
+  QTest::keyClicks(area, QStringLiteral("3+4="));
+
+  Choose("select-all");
+  QCOMPARE(area->textCursor().selectedText(), QStringLiteral("3+4="));
+  Choose("edit-cut");
+  QCOMPARE(area->toPlainText(), QString());
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3+4="));
+  Choose("edit-undo");
+  QCOMPARE(area->toPlainText(), QStringLiteral("3+4="));
+  QTest::keyClick(area, Qt::Key_End);
+  Choose("edit-paste");
+  QCOMPARE(area->toPlainText(), QStringLiteral("3+4=3+4="));
+}
+
+}  // namespace kousuan
+
+QTEST_MAIN(kousuan::TextAreaMenuTest)
+#include "text_area_menu_test.moc"

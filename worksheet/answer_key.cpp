@@ -106,6 +106,10 @@ std::optional<TProblemAt> ProblemAt(std::string_view line, std::size_t at) {
   return TProblemAt{{op->Operator, *left, *right}, at + 1};
 }
 
+bool IsOperatorOrEquals(std::string_view line, std::size_t at) {
+  return at < line.size() && (line[at] == '=' || OperatorAt(line, at));
+}
+
 // The end of an answer written at `at`, or `at` itself when none is written there.
 std::size_t WrittenAnswerEnd(std::string_view line, std::size_t at) {
   if (ProblemAt(line, at)) return at;  // the next problem, not this one's answer
@@ -124,7 +128,9 @@ std::size_t WrittenAnswerEnd(std::string_view line, std::size_t at) {
       break;
     }
   }
-  return pos == separatorStart ? pos : SkipDigits(line, pos);
+  if (pos != separatorStart) pos = SkipDigits(line, pos);
+  // A number that an operator or "=" follows is the start of an expression the user wrote.
+  return IsOperatorOrEquals(line, pos) ? at : pos;
 }
 
 // Appends one line's answer key to `key`.

@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"TextAfterTheAnswerKept", "3+4=7cm", "3+4=7 cm"},
         KeyCase{"ProblemRightAfterEqualsIsNoAnswer", "1+2=   3 + 4 =", "1+2=3  3 + 4 =7"},
         KeyCase{"ChainedProblems", "1+2=3+4=", "1+2=3 3+4=7"},
+        KeyCase{"ExpressionAfterEqualsIsNoAnswer", "9×9=   2x3x4=   1+2=3+4", "9×9=81 2x3x4=   1+2=3 3+4"},
         KeyCase{"AfterChineseText", "第一题：3+4=", "第一题：3+4=7"},
         KeyCase{"Header", "    姓名：                   日期：                   用时：                   准确率：",
                 "    姓名：                   日期：                   用时：                   准确率："},

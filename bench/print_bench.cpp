@@ -1,6 +1,6 @@
-// What a user waits for when printing: Print of a default worksheet, and Repeat generate of 10 copies, each
-// from the click until the last job is in the spooler's hands, the print dialog confirmed at once. Run it
-// through scripts/measure-printing.sh, which gives it a private spooler to print to.
+// What a user waits for when printing: Print of a default worksheet and of its answer key, and Repeat generate
+// of 10 copies, each from the click until the last job is in the spooler's hands, the print dialog confirmed at
+// once. Run it through scripts/measure-printing.sh, which gives it a private spooler to print to.
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +37,15 @@ void PrintDefaultWorksheet(benchmark::State& state) {
   for (auto _ : state) form.Button3Click();
 }
 BENCHMARK(PrintDefaultWorksheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void PrintAnswerKeyOfDefaultWorksheet(benchmark::State& state) {
+  TForm1 form;
+  form.show();
+  form.Button1Click();
+  TConfirmPrintDialogs confirm;
+  for (auto _ : state) form.PrintAnswers1Click();
+}
+BENCHMARK(PrintAnswerKeyOfDefaultWorksheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 void RepeatGenerateTenCopies(benchmark::State& state) {
   TForm1 form;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Measures printing: Print of a default worksheet and Repeat generate of 10 copies, five times each, against a
-# private print spooler started for the run (the machine's printers are not used). Prints each run's time and
-# the time per job (wall clock), then, once the spooler has finished them, the number of jobs it printed.
+# Measures printing: Print of a default worksheet and of its answer key, and Repeat generate of 10 copies, five
+# times each, against a private print spooler started for the run (the machine's printers are not used). Prints
+# each run's time and the time per job (wall clock), then, once the spooler has finished them, the number of jobs
+# it printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -21,7 +22,7 @@ awk -F, '
   {
     name = $1; gsub(/"/, "", name); sub(/\/.*/, "", name); ms = $3 + 0
     jobs = name ~ /Ten/ ? 10 : 1
-    printf "%-24s %9.1f ms  %7.1f ms a job\n", name, ms, ms / jobs
+    printf "%-34s %9.1f ms  %7.1f ms a job\n", name, ms, ms / jobs
   }' "$out"
 rm -f "$out"
 

@@ -24,7 +24,7 @@ namespace kousuan {
 //   and optionally a run of "." or "…" with or without digits after it ("3……1", "3…1", "3...1", "3.5",
 //   "3……"), standing first after the spaces, unless a problem starts there or an operator or "=" follows it
 //   (then it begins an expression the user wrote, which is kept). It is replaced, never kept beside the new
-//   one.
+//   one; a division by zero has no answer, so one written there turns into spaces.
 // - The answer is written right after "=", into the blank. The rest of the blank stays spaces, so whatever
 //   follows keeps its column; an answer that does not leave one space before what follows moves it to one
 //   space after the answer, and only this line grows. At the end of the line the blank's trailing spaces

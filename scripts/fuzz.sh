@@ -13,7 +13,7 @@ findings=build/fuzz/findings
 mkdir -p "$findings"
 status=0
 summary=()
-for target in parse_field_int generate_worksheet; do
+for target in parse_field_int generate_worksheet answer_key; do
   found=build/fuzz/fuzz/found/$target
   log=build/fuzz/$target.log
   mkdir -p "$found"

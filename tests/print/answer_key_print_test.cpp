@@ -2,6 +2,7 @@
 // dialog and printed through the private spooler.
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
 
@@ -23,6 +24,7 @@ class AnswerKeyPrintTest : public QObject {
   void PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone_data();
   void PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone();
   void TheKeyLinesUpWithThePrintedWorksheet();
+  void ThePrintDialogStartsFromTheChoiceConfirmedForPrint();
   void CancellingTheDialogPrintsNothing();
 
  private:
@@ -119,6 +121,24 @@ void AnswerKeyPrintTest::TheKeyLinesUpWithThePrintedWorksheet() {
     if (key[i].Text != worksheet[i].Text) ++answered;
   }
   QCOMPARE(answered, 100);
+  QCOMPARE(pdf::Fonts(jobs[1].Pdf), pdf::Fonts(jobs[0].Pdf));
+}
+
+void AnswerKeyPrintTest::ThePrintDialogStartsFromTheChoiceConfirmedForPrint() {
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  {
+    TDialogAnswerer twoCopies(TDialogAnswerer::Confirm, [](QDialog& dialog) {
+      auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+      QVERIFY(copies);
+      copies->setValue(2);
+    });
+    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  }
+  TDialogAnswerer unchanged(TDialogAnswerer::Confirm);
+  ChooseFromTextAreaMenu(*form_, Qt::Key_A);
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 2);
+  QCOMPARE(jobs[1].Copies, 2);
 }
 
 void AnswerKeyPrintTest::CancellingTheDialogPrintsNothing() {

@@ -2,10 +2,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTest>
+#include <QTranslator>
 
 #include "rich_edit.h"
+#include "translations.h"
 #include "window_test_support.h"
 
 namespace kousuan {
@@ -20,6 +23,8 @@ class TextAreaMenuTest : public QObject {
   void TheMenuEndsWithTheAnswerKey_data();
   void TheMenuEndsWithTheAnswerKey();
   void TheStandardCommandsStillWork();
+  void OnlyTheAnswerKeyTakesTheKeyA_data();
+  void OnlyTheAnswerKeyTakesTheKeyA();
 
  private:
   void Choose(const char* standardItem);
@@ -77,6 +82,32 @@ void TextAreaMenuTest::TheStandardCommandsStillWork() {
   QTest::keyClick(area, Qt::Key_End);
   Choose("edit-paste");
   QCOMPARE(area->toPlainText(), QStringLiteral("3+4=3+4="));
+}
+
+void TextAreaMenuTest::OnlyTheAnswerKeyTakesTheKeyA_data() {
+  QTest::addColumn<bool>("chinese");
+  QTest::newRow("Qt's own texts") << false;
+  QTest::newRow("Qt's texts in Chinese, as the program shows them") << true;
+}
+
+void TextAreaMenuTest::OnlyTheAnswerKeyTakesTheKeyA() {
+  QFETCH(bool, chinese);
+  if (chinese) QVERIFY(InstallChineseTranslations(*QCoreApplication::instance()));
+  QMenu* menu = OpenTextAreaMenu(*form_);
+  QVERIFY(menu);
+  QStringList takingA;
+  for (QAction* item : menu->actions())
+    if (QKeySequence::mnemonic(item->text()) == QKeySequence(Qt::ALT | Qt::Key_A)) takingA << item->text();
+  const QString undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"))->text();
+  menu->close();
+  if (chinese) {
+    QVERIFY2(undo.startsWith(QStringLiteral("撤消")), qPrintable(undo));
+    for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+  QCOMPARE(takingA, QStringList{QStringLiteral("打印答案(&A)…")});
 }
 
 }  // namespace kousuan

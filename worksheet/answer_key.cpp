@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "field_conversion.h"
-#include "text_capacity.h"
 
 namespace kousuan {
 namespace {
@@ -58,6 +57,21 @@ bool ContinuesExpression(std::string_view line, std::size_t at) {
     return true;
   const std::string_view head = line.substr(0, at);
   return head.ends_with(kTimes) || head.ends_with(kDivide) || head.ends_with(kEllipsis);
+}
+
+// The columns a blank's text takes in the text's fixed-pitch font. It holds spaces, digits, "-", "." and
+// "…"; the text area's character set is Chinese (GB2312), whose faces draw "…" full-width, two columns.
+std::size_t Columns(std::string_view blank) {
+  std::size_t columns = 0;
+  for (const char c : blank) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      ++columns;
+    } else if (byte >= 0xC0) {
+      columns += 2;  // "…", the only character beyond ASCII a blank can hold
+    }
+  }
+  return columns;
 }
 
 std::size_t SkipSpaces(std::string_view line, std::size_t at) {
@@ -145,9 +159,9 @@ void AnswerLine(std::string_view line, std::string& key) {
     }
     key.append(line.substr(copied, found->End - copied));
     const std::size_t blankEnd = SkipSpaces(line, WrittenAnswerEnd(line, SkipSpaces(line, found->End)));
-    const std::size_t blank = Utf16Length(line.substr(found->End, blankEnd - found->End));
+    const std::size_t blank = Columns(line.substr(found->End, blankEnd - found->End));
     const std::string answer = AnswerText(found->Problem);
-    const std::size_t width = Utf16Length(answer);
+    const std::size_t width = Columns(answer);
     key += answer;
     const std::size_t room = blankEnd == line.size() || answer.empty() ? 0 : 1;  // before what follows
     key.append(blank >= width + room ? blank - width : room, ' ');

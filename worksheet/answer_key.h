@@ -28,7 +28,8 @@ namespace kousuan {
 // - The answer is written right after "=", into the blank. The rest of the blank stays spaces, so whatever
 //   follows keeps its column; an answer that does not leave one space before what follows moves it to one
 //   space after the answer, and only this line grows. At the end of the line the blank's trailing spaces
-//   are kept as far as the answer does not use them. Widths are counted in characters ("…" is one).
+//   are kept as far as the answer does not use them. Widths are counted in columns of the text's fixed-pitch
+//   font: one for a space, a digit or a sign, two for "…", which the text's Chinese faces draw full-width.
 // - Everything else in the text is copied as it stands.
 std::string AnswerKey(std::string_view text);
 

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"MultiplyOperands",
                 "    55x19=                  59x34=              ", "    55x19=1045              59x34=2006          "},
         KeyCase{"DivideOperandsUneven",
-                "    55/19=                  14/5=               ", "    55/19=2……17             14/5=2……4           "},
+                "    55/19=                  14/5=               ", "    55/19=2……17           14/5=2……4         "},
         KeyCase{"DivideOperandsByZero",
                 "    1/1=                    4/0=                ", "    1/1=1                   4/0=                "},
         KeyCase{"MultiplyDivideResultWide", "    4x362888329=                1661618817/9=            ",
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "    7+25=32                 3+4=7 "},
         KeyCase{"SignedAnswerReplaced", "3-8=5     8-3=-5", "3-8=-5    8-3=5 "},
         KeyCase{"RemainderReplaced", "7/2=3……2   7/2=3…1   7/2=3...1   7/2=3.5",
-                "7/2=3……1   7/2=3……1  7/2=3……1    7/2=3……1"},
+                "7/2=3……1   7/2=3……1 7/2=3……1  7/2=3……1"},
         KeyCase{"QuotientWithoutRemainderReplaced", "7/2=3    7/2=3……   1+1=", "7/2=3……1 7/2=3……1  1+1=2"},
         KeyCase{"AnswerOfADivisionByZeroRemoved", "5/0=7     1+1=", "5/0=      1+1=2"},
         KeyCase{"TextAfterTheAnswerKept", "3+4=7cm", "3+4=7 cm"},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"FillsTheBlankAndGrowsTheLineByOne", "    9+9=  1+1=  2+2=", "    9+9=18 1+1=2 2+2=4"},
                     KeyCase{"LongerThanTheBlank",
                             "    99999x99999=    1+1=    2+2=", "    99999x99999=9999800001 1+1=2   2+2=4"},
-                    KeyCase{"EllipsisCountsAsOneCharacter", "7/2=     9+9=", "7/2=3……1 9+9=18"},
+                    KeyCase{"EllipsisTakesTwoColumns", "7/2=         9+9=", "7/2=3……1   9+9=18"},
                     KeyCase{"NothingBetweenEqualsAndText", "3+4=(  )", "3+4=7 (  )"},
                     KeyCase{"TrailingSpacesKeptAsFarAsUnused", "    7+25=      ", "    7+25=32    "},
                     KeyCase{"LineEndGrowsWithoutASpace", "    7+25= ", "    7+25=32"},
@@ -112,7 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "    99999x99999=9999800001 1+1=2\n    1+1=2           1+1=2"}),
     CaseName);
 
-// A cell of a row: the problem, the column its first operand starts at (in characters) and what follows "=".
+// Columns of a row's text in its fixed-pitch font: a character each, "…" two, as Chinese faces draw it.
+std::size_t Columns(std::string_view text) {
+  std::size_t ellipses = 0;
+  for (std::size_t at = text.find("…"); at != std::string_view::npos; at = text.find("…", at + 1)) ++ellipses;
+  return Utf16Length(text) + ellipses;
+}
+
+// A cell of a row: the problem, the column its first operand starts at and what follows "=".
 struct Cell {
   std::int64_t left;
   char op;
@@ -129,8 +136,8 @@ std::vector<Cell> CellsOf(const std::string& row) {
   std::vector<Cell> cells;
   for (std::sregex_iterator it(row.begin(), row.end(), kCell), end; it != end; ++it) {
     const auto& match = *it;
-    const std::size_t column = Utf16Length(std::string_view(row).substr(0, match.position(1)));
-    const std::size_t answerEnd = Utf16Length(std::string_view(row).substr(0, match.position(0) + match.length(0)));
+    const std::size_t column = Columns(std::string_view(row).substr(0, match.position(1)));
+    const std::size_t answerEnd = Columns(std::string_view(row).substr(0, match.position(0) + match.length(0)));
     cells.push_back({std::stoll(match[1]), match[2].str()[0], std::stoll(match[3]), column, match[4].str(), answerEnd});
   }
   return cells;
@@ -190,7 +197,7 @@ void ExpectAnswerKeyOf(const std::string& worksheet, const std::string& key) {
       EXPECT_EQ(answered[k].column, column);
       shift = answered[k].column - cells[k].column;
     }
-    EXPECT_EQ(Utf16Length(keyRows[i]), std::max(rows[i].size() + shift, answered.back().answerEnd));
+    EXPECT_EQ(Columns(keyRows[i]), std::max(rows[i].size() + shift, answered.back().answerEnd));
   }
 }
 

@@ -1,6 +1,7 @@
 // The answer key, chosen from the text area's context menu in the real window, answered in the real print
 // dialog and printed through the private spooler.
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include "answer_key.h"
 #include "dialog_answerer.h"
+#include "radio_group.h"
 #include "rich_edit.h"
 #include "spooler.h"
 #include "window_test_support.h"
@@ -23,6 +25,7 @@ class AnswerKeyPrintTest : public QObject {
 
   void PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone_data();
   void PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone();
+  void TheKeyLinesUpWithThePrintedWorksheet_data();
   void TheKeyLinesUpWithThePrintedWorksheet();
   void ThePrintDialogStartsFromTheChoiceConfirmedForPrint();
   void CancellingTheDialogPrintsNothing();
@@ -100,7 +103,18 @@ void AnswerKeyPrintTest::PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone() {
   QCOMPARE(area->toPlainText(), undone);
 }
 
+void AnswerKeyPrintTest::TheKeyLinesUpWithThePrintedWorksheet_data() {
+  QTest::addColumn<bool>("divisionOfOperands");
+  QTest::newRow("addition") << false;
+  QTest::newRow("division of operands, with remainders") << true;
+}
+
 void AnswerKeyPrintTest::TheKeyLinesUpWithThePrintedWorksheet() {
+  QFETCH(bool, divisionOfOperands);
+  if (divisionOfOperands) {
+    QTest::mouseClick(form_->RadioButton5, Qt::LeftButton);
+    QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
+  }
   QTest::mouseClick(form_->Button1, Qt::LeftButton);
   TDialogAnswerer answerer(TDialogAnswerer::Confirm);
   QTest::mouseClick(form_->Button3, Qt::LeftButton);
@@ -108,19 +122,23 @@ void AnswerKeyPrintTest::TheKeyLinesUpWithThePrintedWorksheet() {
   const auto jobs = spooler::FinishedJobs();
   QCOMPARE(jobs.size(), 2);
 
-  // Word for word, the key prints each problem with its answer where the worksheet prints the problem.
+  // Word for word, the key prints each problem with its answer where the worksheet prints the problem; only a
+  // division by zero has none.
   const auto worksheet = pdf::Words(jobs[0].Pdf);
   const auto key = pdf::Words(jobs[1].Pdf);
   QCOMPARE(key.size(), worksheet.size());
+  int problems = 0;
   int answered = 0;
   for (qsizetype i = 0; i < key.size(); ++i) {
     QVERIFY2(key[i].Text.startsWith(worksheet[i].Text), qPrintable(key[i].Text + " / " + worksheet[i].Text));
     QCOMPARE(key[i].Page, worksheet[i].Page);
-    QVERIFY(qAbs(key[i].Left - worksheet[i].Left) < 0.5);
-    QVERIFY(qAbs(key[i].Top - worksheet[i].Top) < 0.5);
+    QVERIFY2(qAbs(key[i].Left - worksheet[i].Left) < 0.5, qPrintable(key[i].Text));
+    QVERIFY2(qAbs(key[i].Top - worksheet[i].Top) < 0.5, qPrintable(key[i].Text));
+    if (worksheet[i].Text.endsWith(QLatin1Char('=')) && !worksheet[i].Text.endsWith(QLatin1String("/0="))) ++problems;
     if (key[i].Text != worksheet[i].Text) ++answered;
   }
-  QCOMPARE(answered, 100);
+  QCOMPARE(answered, problems);
+  QVERIFY(problems > 90);
   QCOMPARE(pdf::Fonts(jobs[1].Pdf), pdf::Fonts(jobs[0].Pdf));
 }
 

@@ -28,7 +28,7 @@ class AnswerKeyTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(AnswerKeyTest, WritesEveryAnswerAfterItsEquals) { EXPECT_EQ(AnswerKey(GetParam().text), GetParam().key); }
 
-// Rows of two cells each, as the generator wrote them, with their keys.
+// Rows of two cells, each cell as the generator wrote it (column spacing 8 unless named), with their keys.
 INSTANTIATE_TEST_SUITE_P(
     RealRows, AnswerKeyTest,
     testing::Values(

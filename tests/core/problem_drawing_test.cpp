@@ -155,6 +155,7 @@ TEST(DrawProblemTest, RefusesRangesBelowTen) {
 }
 
 struct OperatorCase {
+  const char* name;
   TOperationKind kind;
   char first;
   char second;  // the same as `first` for the kinds with one operator
@@ -163,7 +164,7 @@ struct OperatorCase {
 class ChooseOperatorTest : public testing::TestWithParam<OperatorCase> {};
 
 TEST_P(ChooseOperatorTest, PicksItsOperatorsEvenly) {
-  const auto [kind, first, second] = GetParam();
+  const auto [name, kind, first, second] = GetParam();
   TRandomSource random(7);
   int firsts = 0;
   constexpr int kDraws = 10000;
@@ -180,12 +181,13 @@ TEST_P(ChooseOperatorTest, PicksItsOperatorsEvenly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChooseOperatorTest,
-                         testing::Values(OperatorCase{TOperationKind::okAdd, '+', '+'},
-                                         OperatorCase{TOperationKind::okSubtract, '-', '-'},
-                                         OperatorCase{TOperationKind::okMultiply, 'x', 'x'},
-                                         OperatorCase{TOperationKind::okDivide, '/', '/'},
-                                         OperatorCase{TOperationKind::okAddSubtract, '+', '-'},
-                                         OperatorCase{TOperationKind::okMultiplyDivide, 'x', '/'}));
+                         testing::Values(OperatorCase{"okAdd", TOperationKind::okAdd, '+', '+'},
+                                         OperatorCase{"okSubtract", TOperationKind::okSubtract, '-', '-'},
+                                         OperatorCase{"okMultiply", TOperationKind::okMultiply, 'x', 'x'},
+                                         OperatorCase{"okDivide", TOperationKind::okDivide, '/', '/'},
+                                         OperatorCase{"okAddSubtract", TOperationKind::okAddSubtract, '+', '-'},
+                                         OperatorCase{"okMultiplyDivide", TOperationKind::okMultiplyDivide, 'x', '/'}),
+                         [](const testing::TestParamInfo<OperatorCase>& info) { return std::string(info.param.name); });
 
 TEST(ChooseOperatorTest, SingleOperatorKindsDrawNothing) {
   TRandomSource used(3), untouched(3);

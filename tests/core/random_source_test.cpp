@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace kousuan {
 namespace {
@@ -43,6 +44,20 @@ TEST(RandomSourceTest, RandomIntStaysInItsIntervalAtTheLargestRange) {
     ASSERT_LT(value, INT32_MAX);
   }
   EXPECT_EQ(RandomInt(1), 0);
+}
+
+// Every start of the program begins from the same state and seeds it from the clock: two starts, a moment apart,
+// must draw different worksheets.
+TEST(RandomSourceTest, SeedingFromTheClockDiffersBetweenStarts) {
+  const auto drawsOfAStart = [] {
+    ProcessRandom().Seed(0);
+    SeedRandom();
+    std::vector<std::int32_t> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(RandomInt(1000000));
+    return draws;
+  };
+  const std::vector<std::int32_t> first = drawsOfAStart();
+  EXPECT_NE(drawsOfAStart(), first);
 }
 
 TEST(RandomSourceTest, SameSeedSameSequenceOtherSeedOtherSequence) {

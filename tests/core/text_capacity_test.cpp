@@ -15,7 +15,9 @@ TEST(TextCapacityTest, CountsUtf16Units) {
   // Bytes that form no character still take room, one unit each, as the replacement character shown for them.
   EXPECT_EQ(Utf16Length("\x80\xBF"), 2u);
   EXPECT_EQ(Utf16Length("\xE5\xA7"), 2u);  // a character cut short
-  EXPECT_EQ(Utf16Length("\xFF" "a"), 2u);
+  EXPECT_EQ(Utf16Length("\xFF"
+                        "a"),
+            2u);
 }
 
 TEST(TextCapacityTest, MalformedTextCannotOutgrowTheCapacity) {
@@ -27,6 +29,7 @@ TEST(TextCapacityTest, MalformedTextCannotOutgrowTheCapacity) {
 }
 
 struct AppendCase {
+  const char* name;
   const char* before;
   const char* line;
   const char* after;
@@ -43,9 +46,13 @@ TEST_P(AppendLineTest, FollowsTheLineModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AppendLineTest,
-                         testing::Values(AppendCase{"", "", "\n"}, AppendCase{"", "a", "a\n"},
-                                         AppendCase{"abc", "", "abc\n"}, AppendCase{"abc", "d", "abc\nd"},
-                                         AppendCase{"abc\n", "d", "abc\nd\n"}, AppendCase{"\n", "", "\n\n"}));
+                         testing::Values(AppendCase{"EmptyLineToEmptyText", "", "", "\n"},
+                                         AppendCase{"LineToEmptyText", "", "a", "a\n"},
+                                         AppendCase{"EmptyLineToTextWithoutBreak", "abc", "", "abc\n"},
+                                         AppendCase{"LineToTextWithoutBreak", "abc", "d", "abc\nd"},
+                                         AppendCase{"LineToTextWithBreak", "abc\n", "d", "abc\nd\n"},
+                                         AppendCase{"EmptyLineToABreak", "\n", "", "\n\n"}),
+                         [](const testing::TestParamInfo<AppendCase>& info) { return std::string(info.param.name); });
 
 TEST(TextCapacityTest, AnAppendThatDoesNotFitKeepsWhatFitsAndFails) {
   THeadlessWorksheetForm form;
@@ -64,6 +71,7 @@ TEST(TextCapacityTest, AnAppendThatFitsExactlySucceeds) {
 }
 
 struct CutCase {
+  const char* name;
   std::size_t room;
   const char* line;
   const char* kept;
@@ -73,7 +81,7 @@ class AppendCutTest : public testing::TestWithParam<CutCase> {};
 
 // A cut falls between characters: never inside the bytes of one, nor between the halves of a surrogate pair.
 TEST_P(AppendCutTest, KeepsWholeCharactersOnly) {
-  const auto [room, line, kept] = GetParam();
+  const auto [name, room, line, kept] = GetParam();
   const TAppendPlan plan = PlanAppendLine(kTextCapacity - room, true, line);
   EXPECT_FALSE(plan.Complete);
   EXPECT_EQ(plan.Text, kept);
@@ -81,8 +89,12 @@ TEST_P(AppendCutTest, KeepsWholeCharactersOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AppendCutTest,
-                         testing::Values(CutCase{1, "\xF0\x9F\x98\x80", ""}, CutCase{2, "a\xF0\x9F\x98\x80", "a"},
-                                         CutCase{2, "姓名", "姓名"}, CutCase{1, "姓名", "姓"}, CutCase{0, "", ""}));
+                         testing::Values(CutCase{"SurrogatePairIntoOneUnit", 1, "\xF0\x9F\x98\x80", ""},
+                                         CutCase{"SurrogatePairAfterACharacter", 2, "a\xF0\x9F\x98\x80", "a"},
+                                         CutCase{"TwoChineseCharactersLeaveNoRoomForTheBreak", 2, "姓名", "姓名"},
+                                         CutCase{"TwoChineseCharactersIntoOneUnit", 1, "姓名", "姓"},
+                                         CutCase{"NothingIntoNoRoom", 0, "", ""}),
+                         [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kousuan

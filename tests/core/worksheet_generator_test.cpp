@@ -33,8 +33,7 @@ void Generate(THeadlessWorksheetForm& form, std::uint64_t seed = 1) {
 // The worksheet's shape, a letter a line: E empty, H the header, R a row of problems.
 std::string Shape(const THeadlessWorksheetForm& form) {
   std::string shape;
-  for (const std::string& line : form.Lines())
-    shape += line.empty() ? 'E' : line == form.FieldText(Edit8) ? 'H' : 'R';
+  for (const std::string& line : form.Lines()) shape += line.empty() ? 'E' : line == form.FieldText(Edit8) ? 'H' : 'R';
   return shape;
 }
 
@@ -50,7 +49,8 @@ std::vector<Cell> CellsOf(const std::string& row) {
   static const std::regex kCell(R"(    (\d+)([-+x/])(\d+)= *?(?=    \d|$))");
   std::vector<Cell> cells;
   for (std::sregex_iterator it(row.begin(), row.end(), kCell), end; it != end; ++it)
-    cells.push_back({std::stoll((*it)[1]), (*it)[2].str()[0], std::stoll((*it)[3]), static_cast<std::size_t>(it->length())});
+    cells.push_back(
+        {std::stoll((*it)[1]), (*it)[2].str()[0], std::stoll((*it)[3]), static_cast<std::size_t>(it->length())});
   return cells;
 }
 
@@ -59,11 +59,12 @@ TEST(GenerateWorksheetTest, DefaultSettingsGiveTheFiftyTwoLineWorksheet) {
   Generate(form);
   const std::vector<std::string> lines = form.Lines();
   ASSERT_EQ(lines.size(), 52u);
-  EXPECT_EQ(Shape(form), "EHER" + [] {
-    std::string rest;
-    for (int i = 1; i < 25; ++i) rest += "ER";
-    return rest;
-  }());
+  EXPECT_EQ(
+      Shape(form), "EHER" + [] {
+        std::string rest;
+        for (int i = 1; i < 25; ++i) rest += "ER";
+        return rest;
+      }());
   EXPECT_EQ(lines[1], kDefaultHeader);
   EXPECT_EQ(form.FieldText(Edit1), "100");
   for (std::size_t i = 3; i < lines.size(); i += 2) {
@@ -81,6 +82,7 @@ TEST(GenerateWorksheetTest, DefaultSettingsGiveTheFiftyTwoLineWorksheet) {
 }
 
 struct ShapeCase {
+  const char* name;
   const char* rows;
   const char* rowSpacing;
   const char* headerInterval;
@@ -91,23 +93,25 @@ class WorksheetShapeTest : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(WorksheetShapeTest, HeadersAndGapsStandWhereTheSettingsSay) {
   const ShapeCase& c = GetParam();
-  THeadlessWorksheetForm form = FormWith({{Edit2, c.rows}, {Edit3, "1"}, {Edit5, c.rowSpacing}, {Edit7, c.headerInterval}});
+  THeadlessWorksheetForm form =
+      FormWith({{Edit2, c.rows}, {Edit3, "1"}, {Edit5, c.rowSpacing}, {Edit7, c.headerInterval}});
   Generate(form);
   EXPECT_EQ(Shape(form), c.shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorksheetShapeTest,
-    testing::Values(ShapeCase{"3", "1", "25", "EHERERER"},                  // interval beyond the rows: one header
-                    ShapeCase{"3", "0", "1", "EHERHERHER"},                 // a header before every row, no gaps
-                    ShapeCase{"5", "2", "2", "EHEREEREEHEREEREEHER"},       // every other row, two-line gaps
-                    ShapeCase{"4", "1", "-3", "EHEREREREHER"},              // the sign of the interval is ignored
-                    ShapeCase{"4", "1", "3", "EHEREREREHER"},               //   … and gives the same as 3
-                    ShapeCase{"2", "-1", "100", "EHERR"},                   // a negative gap is none
-                    ShapeCase{"2", "3", "25", "EHEREEER"},                  // no gap after the last row
-                    ShapeCase{"1", "abc", "1", "EHER"},                     // one row never reads the gap
-                    ShapeCase{"0", "abc", "abc", "E"},                      // no rows: only the leading line
-                    ShapeCase{"-2147483648", "abc", "0", "E"}));
+    testing::Values(ShapeCase{"IntervalBeyondTheRows", "3", "1", "25", "EHERERER"},  // one header
+                    ShapeCase{"HeaderBeforeEveryRow", "3", "0", "1", "EHERHERHER"},  // and no gaps
+                    ShapeCase{"EveryOtherRowTwoLineGaps", "5", "2", "2", "EHEREEREEHEREEREEHER"},
+                    ShapeCase{"NegativeInterval", "4", "1", "-3", "EHEREREREHER"},  // the sign is ignored
+                    ShapeCase{"PositiveInterval", "4", "1", "3", "EHEREREREHER"},   //   … and gives the same as 3
+                    ShapeCase{"NegativeGapIsNone", "2", "-1", "100", "EHERR"},
+                    ShapeCase{"NoGapAfterTheLastRow", "2", "3", "25", "EHEREEER"},
+                    ShapeCase{"OneRowNeverReadsTheGap", "1", "abc", "1", "EHER"},
+                    ShapeCase{"NoRowsOnlyTheLeadingLine", "0", "abc", "abc", "E"},
+                    ShapeCase{"SmallestRowCount", "-2147483648", "abc", "0", "E"}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST(GenerateWorksheetTest, NoRowsReadsNeitherIntervalNorSpacings) {
   THeadlessWorksheetForm form = FormWith({{Edit2, "-1"}, {Edit4, "abc"}, {Edit5, "abc"}, {Edit7, "abc"}});
@@ -229,14 +233,13 @@ const auto kInvalid = [](const char* text) { return "'" + std::string(text) + "'
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GenerateFailureTest,
-    testing::Values(
-        FailureCase{"Columns", {{Edit3, "4a"}, {Edit2, "x"}, {Edit1, "5"}}, kInvalid("4a"), "", "5"},
-        FailureCase{"RowsAfterColumns", {{Edit2, "1x"}, {Edit1, "?"}}, kInvalid("1x"), "", "?"},
-        FailureCase{"Range", {{Edit1, " 1 00"}}, kInvalid(" 1 00"), "", " 1 00"},
-        FailureCase{"HeaderInterval", {{Edit1, "5"}, {Edit7, ""}}, kInvalid(""), "E", "10"},
-        FailureCase{"HeaderIntervalZero", {{Edit7, "0"}, {Edit4, "abc"}}, "Division by zero", "E", "100"},
-        FailureCase{"ColumnSpacing", {{Edit4, "eight"}}, kInvalid("eight"), "EHE", "100"},
-        FailureCase{"RowSpacing", {{Edit5, "1.0"}}, kInvalid("1.0"), "EHER", "100"}),
+    testing::Values(FailureCase{"Columns", {{Edit3, "4a"}, {Edit2, "x"}, {Edit1, "5"}}, kInvalid("4a"), "", "5"},
+                    FailureCase{"RowsAfterColumns", {{Edit2, "1x"}, {Edit1, "?"}}, kInvalid("1x"), "", "?"},
+                    FailureCase{"Range", {{Edit1, " 1 00"}}, kInvalid(" 1 00"), "", " 1 00"},
+                    FailureCase{"HeaderInterval", {{Edit1, "5"}, {Edit7, ""}}, kInvalid(""), "E", "10"},
+                    FailureCase{"HeaderIntervalZero", {{Edit7, "0"}, {Edit4, "abc"}}, "Division by zero", "E", "100"},
+                    FailureCase{"ColumnSpacing", {{Edit4, "eight"}}, kInvalid("eight"), "EHE", "100"},
+                    FailureCase{"RowSpacing", {{Edit5, "1.0"}}, kInvalid("1.0"), "EHER", "100"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 struct CellCase {
@@ -245,21 +248,53 @@ struct CellCase {
   std::string cell;
 };
 
+// At column spacing 8, a cell whose operands have at most five digits each is 24 characters wide: each operand
+// takes five columns, its unused ones as fill after the "=".
+std::string Cell24(const std::string& problem) {
+  return "    " + problem + "=" + std::string(19 - problem.size(), ' ');
+}
+
 class FormatProblemCellTest : public testing::TestWithParam<CellCase> {};
 
 TEST_P(FormatProblemCellTest, AlignsOperandsOfUpToFiveDigits) {
   EXPECT_EQ(FormatProblemCell(GetParam().problem, GetParam().spacing), GetParam().cell);
 }
 
+std::string CellName(const testing::TestParamInfo<CellCase>& info) {
+  const TProblem& p = info.param.problem;
+  const char* op = p.Operator == '+' ? "Add" : p.Operator == '-' ? "Sub" : p.Operator == 'x' ? "Mul" : "Div";
+  const std::int64_t spacing = info.param.spacing;
+  return std::string(op) + "_" + std::to_string(p.Left) + "_" + std::to_string(p.Right) + "_Spacing" +
+         (spacing < 0 ? "Minus" + std::to_string(-spacing) : std::to_string(spacing));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatProblemCellTest,
+                         testing::Values(CellCase{{'+', 7, 25}, 8, "    7+25=" + std::string(15, ' ')},
+                                         CellCase{{'-', 100, 36}, 8, "    100-36=" + std::string(13, ' ')},
+                                         CellCase{{'x', 0, 0}, 0, "    0x0=" + std::string(8, ' ')},
+                                         CellCase{{'/', 99999, 10000}, 3, "    99999/10000=   "},
+                                         CellCase{{'+', 5, 5}, -2147483647 - 1, "    5+5=" + std::string(8, ' ')},
+                                         CellCase{
+                                             {'-', 100000, 1}, 0, "    100000-1=    "},  // six digits widen the cell
+                                         CellCase{{'+', 2147483647, 2147483647}, 1, "    2147483647+2147483647= "}),
+                         CellName);
+
+// Either operand on each side of every digit boundary.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatProblemCellTest,
-    testing::Values(CellCase{{'+', 7, 25}, 8, "    7+25=" + std::string(15, ' ')},
-                    CellCase{{'-', 100, 36}, 8, "    100-36=" + std::string(13, ' ')},
-                    CellCase{{'x', 0, 0}, 0, "    0x0=" + std::string(8, ' ')},
-                    CellCase{{'/', 99999, 10000}, 3, "    99999/10000=   "},
-                    CellCase{{'+', 5, 5}, -2147483647 - 1, "    5+5=" + std::string(8, ' ')},
-                    CellCase{{'-', 100000, 1}, 0, "    100000-1=    "},  // six digits widen the cell
-                    CellCase{{'+', 2147483647, 2147483647}, 1, "    2147483647+2147483647= "}));
+    DigitBoundaries, FormatProblemCellTest,
+    testing::Values(CellCase{{'+', 9, 1}, 8, Cell24("9+1")}, CellCase{{'+', 10, 1}, 8, Cell24("10+1")},
+                    CellCase{{'+', 99, 1}, 8, Cell24("99+1")}, CellCase{{'+', 100, 1}, 8, Cell24("100+1")},
+                    CellCase{{'+', 999, 1}, 8, Cell24("999+1")}, CellCase{{'+', 1000, 1}, 8, Cell24("1000+1")},
+                    CellCase{{'+', 9999, 1}, 8, Cell24("9999+1")}, CellCase{{'+', 10000, 1}, 8, Cell24("10000+1")},
+                    CellCase{{'+', 99999, 1}, 8, Cell24("99999+1")}, CellCase{{'-', 1, 9}, 8, Cell24("1-9")},
+                    CellCase{{'-', 1, 10}, 8, Cell24("1-10")}, CellCase{{'-', 1, 99}, 8, Cell24("1-99")},
+                    CellCase{{'-', 1, 100}, 8, Cell24("1-100")}, CellCase{{'-', 1, 999}, 8, Cell24("1-999")},
+                    CellCase{{'-', 1, 1000}, 8, Cell24("1-1000")}, CellCase{{'-', 1, 9999}, 8, Cell24("1-9999")},
+                    CellCase{{'-', 1, 10000}, 8, Cell24("1-10000")}, CellCase{{'-', 1, 99999}, 8, Cell24("1-99999")},
+                    // Beyond five digits nothing is filled and the cell widens by the extra digits.
+                    CellCase{{'x', 2147483647, 1}, 8, "    2147483647x1=" + std::string(12, ' ')},
+                    CellCase{{'/', 1, 2147483647}, 8, "    1/2147483647=" + std::string(12, ' ')}),
+    CellName);
 
 struct ExtremeCase {
   const char* name;

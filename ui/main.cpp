@@ -38,6 +38,8 @@ QWidget* MakeControl(const TControlSpec& spec, QWidget* parent) {
     case TControlKind::Button:
       return new QPushButton(text, parent);
     case TControlKind::Edit: {
+      // No field switches an input method on when it gets the focus: on Linux the input method (fcitx, IBus, …)
+      // and when it is active are the user's own choice, made for the whole desktop; the fields take its text.
       auto* edit = new QLineEdit(text, parent);
       edit->setMaxLength(std::numeric_limits<int>::max());  // a field takes text of any length
       edit->setCursorPosition(0);                           // a text longer than its field shows its beginning

@@ -12,7 +12,6 @@ class QFontDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPrintDialog;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -92,21 +91,17 @@ class TForm1 : public QWidget, public IWorksheetForm {
   template <class Control>
   Control* Find(const char* name) const;
 
-  // The two dialogs are made when first needed, so a window that never prints never asks the spooler for its
-  // printers; once made, each is kept for the rest of the run.
-  QPrintDialog& PrintDialog1();
+  // The font dialog is made when first needed and kept for the rest of the run.
   QFontDialog& FontDialog1();
-  // Shows the print dialog; true when it was confirmed.
+  // Shows a print dialog; true when it was confirmed, and its printer and settings are then the current ones.
   bool ExecutePrintDialog();
   void PrintTextArea();
   TPrintSteps PrintSteps();
 
   QButtonGroup* operations_;  // the six option buttons, each under the id of its TOperationKind
-  // The printer every print goes to, with the settings last confirmed in the print dialog.
+  // The printer every print goes to, with the settings last confirmed in a print dialog; none until then.
   std::unique_ptr<QPrinter> printer_;
-  QPrintDialog* printDialog_ = nullptr;
   QFontDialog* fontDialog_ = nullptr;
-  bool printerConfirmed_ = false;  // until then, each print dialog starts from the system's default printer
 };
 
 }  // namespace kousuan

@@ -1,30 +1,19 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "answer_key.h"
 #include "main.h"
+#include "print_dialog.h"
 #include "print_steps.h"
 #include "printer_error.h"
+#include "printer_settings.h"
 #include "rich_edit.h"
 #include "text_printer.h"
 
 namespace kousuan {
-
-QPrintDialog& TForm1::PrintDialog1() {
-  if (!printDialog_) {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printDialog_ = new QPrintDialog(printer_.get(), this);
-    printDialog_->setObjectName(QStringLiteral("PrintDialog1"));
-    // All pages, and no choice of page range, selection, current page or printing to a file.
-    printDialog_->setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
-    printDialog_->setPrintRange(QAbstractPrintDialog::AllPages);
-  }
-  return *printDialog_;
-}
 
 QFontDialog& TForm1::FontDialog1() {
   if (!fontDialog_) {
@@ -35,14 +24,20 @@ QFontDialog& TForm1::FontDialog1() {
 }
 
 bool TForm1::ExecutePrintDialog() {
-  if (!printerConfirmed_) {
+  // Each dialog works on a printer of its own, set up as the current one (the system's default printer until a
+  // dialog has been confirmed). Only a confirmed dialog's printer becomes the current one: whatever the user
+  // changed in a cancelled dialog is gone with it.
+  auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (printer_) {
+    CopyPrinterSettings(*printer_, *chosen);
+  } else {
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
     if (system.isNull()) throw EPrinter("There is no default printer currently selected");
-    PrintDialog1();
-    printer_->setPrinterName(system.printerName());
+    chosen->setPrinterName(system.printerName());
   }
-  if (PrintDialog1().exec() != QDialog::Accepted) return false;
-  printerConfirmed_ = true;
+  TPrintDialog dialog(chosen.get(), this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  printer_ = std::move(chosen);
   return true;
 }
 

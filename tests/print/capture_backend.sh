@@ -1,7 +1,8 @@
 #!/bin/sh
 # A CUPS backend that prints onto nothing: it keeps each job's document in the folder named by its device URI
-# (capture:/folder) as <job id>.pdf, or <job id>.ps when it is PostScript (as Wine sends it), with the job's title and number of copies beside it in <job id>.title and
-# <job id>.copies, so tests can read what the program sent. The document appears only once complete.
+# (capture:/folder) as <job id>.pdf, or <job id>.ps when it is PostScript (as Wine sends it), with the job's title,
+# number of copies and queue beside it in <job id>.title, <job id>.copies and <job id>.printer, so tests can read
+# what the program sent and where. The document appears only once complete.
 if [ $# -eq 0 ]; then
   echo 'direct capture "Unknown" "Job capture"'
   exit 0
@@ -16,6 +17,7 @@ partial="$folder/.$job.partial"
 if [ $# -eq 6 ]; then cat "$6" >"$partial"; else cat >"$partial"; fi || exit 1
 printf '%s' "$3" >"$folder/$job.title" || exit 1
 printf '%s' "$4" >"$folder/$job.copies" || exit 1
+printf '%s' "$PRINTER" >"$folder/$job.printer" || exit 1
 case $(head -c 2 "$partial") in
   %!) extension=ps ;;
   *) extension=pdf ;;

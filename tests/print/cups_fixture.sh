@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # A private print spooler for the tests: a cupsd of its own, with its configuration, socket, spool, logs and
-# cache under one folder, one queue "capture" on the capture backend as its default printer, and nothing of the
-# machine's own printing setup read or changed. Clients reach it with CUPS_SERVER=<folder>/run/cups.sock.
+# cache under one folder, two queues on the capture backend, "capture" the default printer and "other" a second
+# one to choose in the print dialog, and nothing of the machine's own printing setup read or changed. Clients reach it with CUPS_SERVER=<folder>/run/cups.sock.
 #
 #   cups_fixture.sh start <folder> <backend script> <ppd>
 #   cups_fixture.sh stop <folder>
 set -euo pipefail
 
 readonly queue=capture
+readonly other_queue=other
 
 usage() {
   echo "usage: $0 start <folder> <backend> <ppd> | stop <folder>" >&2
@@ -117,7 +118,10 @@ start() {
   fi
 
   # A queue with a PPD of its own: Qt prints only on printers that have one (CUPS warns that PPDs are deprecated).
-  lpadmin -h "$socket" -p "$queue" -E -v "capture:$folder/jobs" -P "$ppd" 2>&1 | { grep -v "drivers are deprecated" >&2 || true; }
+  local name
+  for name in "$queue" "$other_queue"; do
+    lpadmin -h "$socket" -p "$name" -E -v "capture:$folder/jobs" -P "$ppd" 2>&1 | { grep -v "drivers are deprecated" >&2 || true; }
+  done
   lpadmin -h "$socket" -d "$queue"
   local default
   default=$(CUPS_SERVERROOT="$folder/client" HOME="$folder/home" lpstat -h "$socket" -d)

@@ -1,5 +1,6 @@
 // Print, Repeat generate and Font, clicked in the real window, answered in the real dialogs, and printed
 // through the private spooler.
+#include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -27,6 +28,8 @@ class PrintCommandsTest : public QObject {
   void PrintSendsTheTextAreaAsOneJob();
   void CancellingThePrintDialogPrintsNothing();
   void AConfirmedChoiceHoldsForLaterPrints();
+  void ACancelledDialogLeavesTheNextOneAsItWas();
+  void TheDialogOffersNoChoiceOfPages();
   void RepeatGeneratePrintsEachCopyAsItsOwnJob();
   void RepeatGenerateWithoutCopies_data();
   void RepeatGenerateWithoutCopies();
@@ -50,6 +53,35 @@ namespace {
 QStringList WordsOf(const QString& text) {
   static const QRegularExpression space(QStringLiteral("\\s+"));
   return text.split(space, Qt::SkipEmptyParts);
+}
+
+// What a print dialog shows of the user's choices.
+struct TPrintChoice {
+  QString Printer;
+  int Copies = 0;
+  bool operator==(const TPrintChoice&) const = default;
+};
+
+char* toString(const TPrintChoice& choice) {
+  return QTest::toString(QStringLiteral("%1, %2 copies").arg(choice.Printer).arg(choice.Copies));
+}
+
+QComboBox* PrinterBox(QDialog& dialog) { return dialog.findChild<QComboBox*>(QStringLiteral("printers")); }
+QSpinBox* CopiesBox(QDialog& dialog) { return dialog.findChild<QSpinBox*>(QStringLiteral("copies")); }
+
+TPrintChoice Shown(QDialog& dialog) {
+  if (!PrinterBox(dialog) || !CopiesBox(dialog)) return {QStringLiteral("<no printer or copies box>"), -1};
+  return {PrinterBox(dialog)->currentText(), CopiesBox(dialog)->value()};
+}
+
+// Picks a printer and the number of copies the way a user does, in the dialog's printer list and copies box.
+void Choose(QDialog& dialog, const TPrintChoice& choice) {
+  QComboBox* printers = PrinterBox(dialog);
+  QVERIFY(printers && CopiesBox(dialog));
+  const int index = printers->findText(choice.Printer);
+  QVERIFY2(index >= 0, qPrintable(choice.Printer));
+  printers->setCurrentIndex(index);
+  CopiesBox(dialog)->setValue(choice.Copies);
 }
 
 }  // namespace
@@ -120,23 +152,78 @@ void PrintCommandsTest::CancellingThePrintDialogPrintsNothing() {
 
 void PrintCommandsTest::AConfirmedChoiceHoldsForLaterPrints() {
   QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  const TPrintChoice chosen{QLatin1String(spooler::kOtherQueue), 2};
   {
-    TDialogAnswerer twoCopies(TDialogAnswerer::Confirm, [](QDialog& dialog) {
-      auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
-      QVERIFY(copies);
-      copies->setValue(2);
-    });
+    TDialogAnswerer otherPrinter(TDialogAnswerer::Confirm, [&](QDialog& dialog) { Choose(dialog, chosen); });
     QTest::mouseClick(form_->Button3, Qt::LeftButton);
   }
-  // Later dialogs start from that choice: confirmed as they open, they print two copies too.
-  TDialogAnswerer unchanged(TDialogAnswerer::Confirm);
+  // Later dialogs start from that choice: confirmed as they open, they print there and as many copies too.
+  QList<TPrintChoice> shown;
+  TDialogAnswerer unchanged(TDialogAnswerer::Confirm, [&](QDialog& dialog) { shown << Shown(dialog); });
   QTest::mouseClick(form_->Button3, Qt::LeftButton);
   Retype(form_->Edit6, QStringLiteral("2"));
   QTest::mouseClick(form_->Button5, Qt::LeftButton);
 
+  QCOMPARE(shown, QList<TPrintChoice>(2, chosen));
   const auto jobs = spooler::FinishedJobs();
   QCOMPARE(jobs.size(), 4);
-  for (const auto& job : jobs) QCOMPARE(job.Copies, 2);
+  for (const auto& job : jobs) {
+    QCOMPARE(job.Printer, chosen.Printer);
+    QCOMPARE(job.Copies, 2);
+  }
+}
+
+void PrintCommandsTest::ACancelledDialogLeavesTheNextOneAsItWas() {
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  const TPrintChoice systemDefault{QLatin1String(spooler::kQueue), 1};
+  const TPrintChoice confirmed{QLatin1String(spooler::kOtherQueue), 2};
+  const TPrintChoice cancelled[] = {{QLatin1String(spooler::kOtherQueue), 3}, {QLatin1String(spooler::kQueue), 5}};
+  QList<TPrintChoice> shown;
+  const auto printAfterCancelling = [&](const TPrintChoice& changes) {
+    {
+      TDialogAnswerer cancel(TDialogAnswerer::Cancel, [&](QDialog& dialog) { Choose(dialog, changes); });
+      QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    }
+    TDialogAnswerer confirm(TDialogAnswerer::Confirm, [&](QDialog& dialog) { shown << Shown(dialog); });
+    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  };
+
+  // Before any dialog was confirmed, the next one starts again from the system's default printer.
+  printAfterCancelling(cancelled[0]);
+  {
+    TDialogAnswerer confirm(TDialogAnswerer::Confirm, [&](QDialog& dialog) { Choose(dialog, confirmed); });
+    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  }
+  // After one was, from the confirmed choice.
+  printAfterCancelling(cancelled[1]);
+
+  QCOMPARE(shown, (QList<TPrintChoice>{systemDefault, confirmed}));
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 3);
+  const TPrintChoice printed[] = {systemDefault, confirmed, confirmed};
+  for (int i = 0; i < 3; ++i) {
+    QCOMPARE(jobs[i].Printer, printed[i].Printer);
+    QCOMPARE(jobs[i].Copies, printed[i].Copies);
+  }
+}
+
+void PrintCommandsTest::TheDialogOffersNoChoiceOfPages() {
+  QStringList offered;
+  TDialogAnswerer answerer(TDialogAnswerer::Cancel, [&](QDialog& dialog) {
+    // As the user sees the dialog once its options are unfolded.
+    auto* options = dialog.findChild<QWidget*>(QStringLiteral("QPrintSettingsOutput"));
+    QVERIFY(options);
+    for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printSelection",
+                             "printCurrentPage", "pageSetCombo"}) {
+      auto* choice = dialog.findChild<QWidget*>(QLatin1String(name));
+      QVERIFY2(choice, name);
+      if (choice->isVisibleTo(options) && choice->isEnabled()) offered << QLatin1String(name);
+    }
+    QVERIFY(CopiesBox(dialog)->isVisibleTo(options) && CopiesBox(dialog)->isEnabled());
+  });
+  QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  QCOMPARE(answerer.PrintDialogsShown(), 1);
+  QCOMPARE(offered, QStringList());
 }
 
 void PrintCommandsTest::RepeatGeneratePrintsEachCopyAsItsOwnJob() {

@@ -75,6 +75,8 @@ QList<TCapturedJob> FinishedJobs() {
     if (title.open(QIODevice::ReadOnly)) job.Title = QString::fromUtf8(title.readAll());
     QFile copies(jobs.filePath(QString::number(job.Id) + QStringLiteral(".copies")));
     if (copies.open(QIODevice::ReadOnly)) job.Copies = copies.readAll().toInt();
+    QFile printer(jobs.filePath(QString::number(job.Id) + QStringLiteral(".printer")));
+    if (printer.open(QIODevice::ReadOnly)) job.Printer = QString::fromUtf8(printer.readAll());
     found << job;
   }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });

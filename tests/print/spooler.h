@@ -12,7 +12,8 @@ namespace spooler {
 
 QString Folder();
 QString Socket();
-inline constexpr const char* kQueue = "capture";
+inline constexpr const char* kQueue = "capture";     // the default printer
+inline constexpr const char* kOtherQueue = "other";  // a second printer
 
 // Runs a CUPS command-line program against the spooler (lpadmin, cupsreject, ...); fails the test on error.
 void Run(const QString& program, QStringList arguments);
@@ -21,7 +22,8 @@ struct TCapturedJob {
   int Id = 0;
   QString Title;
   int Copies = 0;
-  QString Pdf;  // path of the document as printed
+  QString Printer;  // the queue that printed it
+  QString Pdf;      // path of the document as printed
 };
 
 // Waits until the spooler has finished every job it holds, then returns the captured jobs in the order they

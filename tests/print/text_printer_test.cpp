@@ -11,6 +11,7 @@
 
 #include "fonts.h"
 #include "headless_form.h"
+#include "printer_error.h"
 #include "spooler.h"
 #include "worksheet_generator.h"
 
@@ -23,6 +24,9 @@ class TextPrinterTest : public QObject {
   void init() { spooler::ForgetJobs(); }
 
   void AWorksheetIsOneJobOfItsTextUnderAnEmptyTitle();
+  void TheTitleIsEmptyEvenWhenThePrinterCarriesOne();
+  void EachFailureEndsThePrintWithItsMessage_data();
+  void EachFailureEndsThePrintWithItsMessage();
   void AnEmptyTextIsOneBlankPage();
   void TheTextStartsAtTheTopLeftOfThePrintableArea();
   void PagesFollowOneAnotherWithNothingLost();
@@ -59,6 +63,13 @@ spooler::TCapturedJob Print(const QString& text, const QFont& font = TextAreaFon
   return jobs.value(jobs.size() - 1);
 }
 
+// A printer that cannot start another page, as one whose device fails in the middle of a job.
+class TPrinterWithoutSecondPage : public QPrinter {
+ public:
+  TPrinterWithoutSecondPage() : QPrinter(QPrinter::HighResolution) {}
+  bool newPage() override { return false; }
+};
+
 QString DefaultWorksheet() {
   THeadlessWorksheetForm form;
   GenerateWorksheet(form);
@@ -90,6 +101,47 @@ void TextPrinterTest::AWorksheetIsOneJobOfItsTextUnderAnEmptyTitle() {
   for (int count : problemsPerRow) QCOMPARE(count, 4);
   QCOMPARE(columns.size(), 4);
   QVERIFY(words.first().Top < problemsPerRow.firstKey());
+}
+
+void TextPrinterTest::TheTitleIsEmptyEvenWhenThePrinterCarriesOne() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("an earlier title"));
+  PrintText(printer, QStringLiteral("1+1="), TextAreaFont());
+  const auto jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 1);
+  QCOMPARE(jobs[0].Title, QString());
+}
+
+void TextPrinterTest::EachFailureEndsThePrintWithItsMessage_data() {
+  QTest::addColumn<QString>("failure");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("no printer named") << "no printer"
+                                    << "Printer selected is not valid";
+  QTest::newRow("the job cannot start") << "no start"
+                                        << "Printer selected is not valid";
+  QTest::newRow("a page break fails") << "no new page"
+                                      << "Printing failed";
+}
+
+void TextPrinterTest::EachFailureEndsThePrintWithItsMessage() {
+  QFETCH(QString, failure);
+  QFETCH(QString, message);
+  TPrinterWithoutSecondPage printer;
+  QString text = QStringLiteral("1+1=");
+  if (failure == QLatin1String("no printer")) printer.setPrinterName(QString());
+  // The job's document goes to a file that cannot be made.
+  if (failure == QLatin1String("no start")) printer.setOutputFileName(QStringLiteral("/nonexistent-folder/job"));
+  if (failure == QLatin1String("no new page")) text = QStringLiteral("line\n").repeated(200);
+  QString thrown;
+  try {
+    PrintText(printer, text, TextAreaFont());
+  } catch (const EPrinter& error) {
+    thrown = QString::fromUtf8(error.what());
+  }
+  QCOMPARE(thrown, message);
+  // A job that never started leaves nothing to print. (Qt's CUPS engine cannot abort a started job: the pages
+  // before a failed break still go to the spooler, unless the device that failed takes them with it.)
+  if (failure != QLatin1String("no new page")) QVERIFY(spooler::FinishedJobs().isEmpty());
 }
 
 void TextPrinterTest::AnEmptyTextIsOneBlankPage() {

@@ -1,15 +1,10 @@
 #include "main.h"
 
-#include <QApplication>
-
-#include "desktop_identity.h"
-#include "translations.h"
+#include "application.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  kousuan::ApplyDesktopIdentity();
-  kousuan::InstallChineseTranslations(application);
+  kousuan::TApplication application(argc, argv);
   kousuan::TForm1 form;
   form.show();
-  return application.exec();
+  return application.Run();
 }

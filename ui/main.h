@@ -8,7 +8,6 @@
 
 class QAction;
 class QButtonGroup;
-class QFontDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +17,7 @@ class QRadioButton;
 
 namespace kousuan {
 
+class TFontDialog;
 class TRadioGroup;
 class TRichEdit;
 
@@ -92,7 +92,7 @@ class TForm1 : public QWidget, public IWorksheetForm {
   Control* Find(const char* name) const;
 
   // The font dialog is made when first needed and kept for the rest of the run.
-  QFontDialog& FontDialog1();
+  TFontDialog& FontDialog1();
   // Shows a print dialog; true when it was confirmed, and its printer and settings are then the current ones.
   bool ExecutePrintDialog();
   void PrintTextArea();
@@ -101,7 +101,7 @@ class TForm1 : public QWidget, public IWorksheetForm {
   QButtonGroup* operations_;  // the six option buttons, each under the id of its TOperationKind
   // The printer every print goes to, with the settings last confirmed in a print dialog; none until then.
   std::unique_ptr<QPrinter> printer_;
-  QFontDialog* fontDialog_ = nullptr;
+  TFontDialog* fontDialog_ = nullptr;
 };
 
 }  // namespace kousuan

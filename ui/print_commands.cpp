@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 
 #include "answer_key.h"
+#include "font_dialog.h"
 #include "main.h"
 #include "print_dialog.h"
 #include "print_steps.h"
@@ -15,9 +16,9 @@
 
 namespace kousuan {
 
-QFontDialog& TForm1::FontDialog1() {
+TFontDialog& TForm1::FontDialog1() {
   if (!fontDialog_) {
-    fontDialog_ = new QFontDialog(this);
+    fontDialog_ = new TFontDialog(this);
     fontDialog_->setObjectName(QStringLiteral("FontDialog1"));
   }
   return *fontDialog_;
@@ -59,12 +60,17 @@ void TForm1::PrintAnswers1Click() {
 }
 
 void TForm1::Button4Click() {
-  QFontDialog& dialog = FontDialog1();
+  TFontDialog& dialog = FontDialog1();
   // The dialog lists installed faces only; it shows the one that stands in for a missing face asked for.
-  QFont current = RichEdit1->font();
-  current.setFamily(QFontInfo(current).family());
-  dialog.setCurrentFont(current);
-  if (dialog.exec() == QDialog::Accepted) RichEdit1->setFont(dialog.selectedFont());
+  const QFont current = RichEdit1->font();
+  QFont shown = current;
+  shown.setFamily(QFontInfo(current).family());
+  dialog.Load(shown);
+  const QFont loaded = dialog.currentFont();
+  if (dialog.exec() != QDialog::Accepted) return;
+  // Confirmed as it was loaded, the dialog leaves the text area's font exactly as it is: the dialog counts sizes
+  // in points, and the face it shows may only stand in for the one asked for.
+  if (dialog.selectedFont() != loaded) RichEdit1->setFont(dialog.selectedFont());
 }
 
 }  // namespace kousuan

@@ -1,9 +1,11 @@
 // Print, Repeat generate and Font, clicked in the real window, answered in the real dialogs, and printed
 // through the private spooler.
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include "dialog_answerer.h"
+#include "fake_courier_new.h"
 #include "rich_edit.h"
 #include "spooler.h"
 #include "window_test_support.h"
@@ -21,6 +24,7 @@ class PrintCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { FakeCourierNewWhenAsked(); }
   void init();
   void cleanup();
 
@@ -40,6 +44,8 @@ class PrintCommandsTest : public QObject {
   void AStoppedQueueStillTakesTheJob();
   void FontConfirmedChangesTheTextAreaAndLaterPrints();
   void FontCancelledChangesNothing();
+  void FontConfirmedUnchangedKeepsTheTextAreaFont();
+  void BoldStaysSelectableForTheStandInFace();
 
  private:
   QStringList JobWords(const spooler::TCapturedJob& job) const;
@@ -72,6 +78,33 @@ QSpinBox* CopiesBox(QDialog& dialog) { return dialog.findChild<QSpinBox*>(QStrin
 TPrintChoice Shown(QDialog& dialog) {
   if (!PrinterBox(dialog) || !CopiesBox(dialog)) return {QStringLiteral("<no printer or copies box>"), -1};
   return {PrinterBox(dialog)->currentText(), CopiesBox(dialog)->value()};
+}
+
+// The dialog's list of the chosen face's styles.
+QListView* StyleList(QDialog& dialog, const QString& face) {
+  const QString ownStyle = QFontDatabase::styles(face).value(0);
+  for (QListView* list : dialog.findChildren<QListView*>()) {
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+      if (list->model()->index(row, 0).data().toString() == ownStyle) return list;
+  }
+  return nullptr;
+}
+
+// Clicks a style in the font dialog's list of styles, as a user does; fails when the list does not offer it.
+void ClickStyle(QDialog& dialog, const QString& face, const QString& style) {
+  QListView* list = StyleList(dialog, face);
+  QVERIFY(list);
+  QStringList offered;
+  for (int row = 0; row < list->model()->rowCount(); ++row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    offered << index.data().toString();
+    if (offered.back() != style) continue;
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    QCOMPARE(list->currentIndex(), index);
+    return;
+  }
+  QFAIL(qPrintable(QStringLiteral("%1 offers %2, not %3").arg(face, offered.join(", "), style)));
 }
 
 // Picks a printer and the number of copies the way a user does, in the dialog's printer list and copies box.
@@ -387,6 +420,51 @@ void PrintCommandsTest::FontCancelledChangesNothing() {
   const auto jobs = spooler::FinishedJobs();
   QCOMPARE(jobs.size(), 1);
   QCOMPARE(pdf::Fonts(jobs[0].Pdf), QStringList{QStringLiteral("UMingCN")});
+}
+
+void PrintCommandsTest::FontConfirmedUnchangedKeepsTheTextAreaFont() {
+  const QFont before = form_->RichEdit1->font();
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  QCOMPARE(answerer.FontDialogsShown(), 2);
+  const QFont after = form_->RichEdit1->font();
+  const QFontInfo was(before), is(after);
+  QCOMPARE(is.family(), was.family());
+  QCOMPARE(is.pixelSize(), was.pixelSize());
+  QCOMPARE(is.bold(), was.bold());
+  QVERIFY(is.bold());
+  QCOMPARE(is.italic(), was.italic());
+  QCOMPARE(after.underline(), before.underline());
+  QCOMPARE(after.strikeOut(), before.strikeOut());
+  QCOMPARE(after, before);
+}
+
+void PrintCommandsTest::BoldStaysSelectableForTheStandInFace() {
+  const QString face = QFontInfo(form_->RichEdit1->font()).family();
+  QFont bold;
+  bold.setBold(true);
+  QFont light;
+  const QString own = QFontDatabase::styles(face).value(0);
+  QVERIFY2(!QFontDatabase::bold(face, own), qPrintable(face));  // the stand-in's only style is not bold
+  const struct {
+    QString Style;
+    bool Bold;
+  } choices[] = {{own, false}, {QFontDatabase::styleString(bold), true}};
+  for (const auto& choice : choices) {
+    QFont shown;
+    TDialogAnswerer answerer(TDialogAnswerer::Confirm, [&](QDialog& dialog) {
+      ClickStyle(dialog, face, choice.Style);
+      shown = qobject_cast<QFontDialog*>(&dialog)->currentFont();
+    });
+    QTest::mouseClick(form_->Button4, Qt::LeftButton);
+    QCOMPARE(answerer.FontDialogsShown(), 1);
+    QCOMPARE(QFontInfo(shown).bold(), choice.Bold);  // the dialog's sample shows it
+    const QFontInfo is(form_->RichEdit1->font());
+    QCOMPARE(is.family(), face);
+    QCOMPARE(is.pixelSize(), 16);
+    QCOMPARE(is.bold(), choice.Bold);
+  }
 }
 
 }  // namespace kousuan

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "fake_courier_new.h"
 #include "fonts.h"
 #include "headless_form.h"
 #include "printer_error.h"
@@ -21,6 +22,7 @@ class TextPrinterTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { FakeCourierNewWhenAsked(); }
   void init() { spooler::ForgetJobs(); }
 
   void AWorksheetIsOneJobOfItsTextUnderAnEmptyTitle();

@@ -153,7 +153,8 @@ void WindowLayoutTest::FontsResolveToInstalledFacesThatFit() {
     QVERIFY2(textMetrics.horizontalAdvance(c) == textMetrics.horizontalAdvance(QLatin1Char(' ')),
              qPrintable(text.family() + c));
   }
-  const QStringList textFaces{QStringLiteral("Courier New"), QStringLiteral("AR PL UMing CN"),
+  // The GB2312 Song face or a stand-in for it, never Courier New.
+  const QStringList textFaces{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
                               QStringLiteral("Liberation Mono")};
   QVERIFY2(textFaces.contains(text.family()), qPrintable(text.family()));
 }
@@ -224,8 +225,8 @@ void WindowLayoutTest::TabVisitsTheControlsInOrderAndOnlyTheSelectedOption() {
   QCOMPARE(tabRound(Qt::Key_Backtab), backwards);
   QCOMPARE(tabRound(), expected());
 
-  QTest::mouseClick(form->RadioButton5, Qt::LeftButton);
-  QTest::mouseClick(form->RadioGroup2->Item(1), Qt::LeftButton);
+  ClickOption(form->RadioButton5);
+  ClickOption(form->RadioGroup2->Item(1));
   form->Button1->setFocus();
   const QList<QWidget*> visited = tabRound();
   QCOMPARE(visited, expected());

@@ -147,7 +147,7 @@ void WindowCommandsTest::TheSelectedOptionChoosesTheOperators() {
   QFETCH(QString, operators);
   QRadioButton* const options[] = {form_->RadioButton1, form_->RadioButton2, form_->RadioButton3,
                                    form_->RadioButton4, form_->RadioButton5, form_->RadioButton6};
-  QTest::mouseClick(options[option], Qt::LeftButton);
+  ClickOption(options[option]);
   QTest::mouseClick(form_->Button1, Qt::LeftButton);
   // A hundred problems: a mixed choice that never drew one of its two operators would be a 1 in 2^99 chance.
   const QSet<QChar> expected(operators.begin(), operators.end());
@@ -155,23 +155,23 @@ void WindowCommandsTest::TheSelectedOptionChoosesTheOperators() {
 }
 
 void WindowCommandsTest::SelectingAnOptionClearsTheOthers() {
-  QTest::mouseClick(form_->RadioButton5, Qt::LeftButton);
+  ClickOption(form_->RadioButton5);
   QVERIFY(form_->RadioButton5->isChecked());
   QVERIFY(!form_->RadioButton1->isChecked());
-  QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);
+  ClickOption(form_->RadioButton2);
   QVERIFY(!form_->RadioButton5->isChecked());
   QCOMPARE(form_->SelectedOperation(), TOperationKind::okSubtract);
-  QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);  // clicking the selected one keeps it selected
+  ClickOption(form_->RadioButton2);  // clicking the selected one keeps it selected
   QVERIFY(form_->RadioButton2->isChecked());
 }
 
 void WindowCommandsTest::TheLimitModeCanBeChangedButNotCleared() {
-  QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
+  ClickOption(form_->RadioGroup2->Item(1));
   QCOMPARE(form_->SelectedLimitMode(), TLimitMode::lmOperands);
   QVERIFY(!form_->RadioGroup2->Item(0)->isChecked());
-  QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
+  ClickOption(form_->RadioGroup2->Item(1));
   QCOMPARE(form_->SelectedLimitMode(), TLimitMode::lmOperands);
-  QTest::mouseClick(form_->RadioGroup2->Item(0), Qt::LeftButton);
+  ClickOption(form_->RadioGroup2->Item(0));
   QCOMPARE(form_->SelectedLimitMode(), TLimitMode::lmResult);
 }
 

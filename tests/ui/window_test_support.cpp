@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 #include "rich_edit.h"
 #include "worksheet_form.h"
@@ -18,6 +21,15 @@ std::unique_ptr<TForm1> ShowForm1() {
   form->show();
   if (!QTest::qWaitForWindowActive(form.get())) qWarning("the window did not become active");
   return form;
+}
+
+void ClickOption(QAbstractButton* option) {
+  QStyleOptionButton look;
+  look.initFrom(option);
+  look.text = option->text();
+  const QRect indicator = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+  QWidget* window = option->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, option->mapTo(window, indicator.center()));
 }
 
 void Retype(QLineEdit* field, const QString& text) {

@@ -9,6 +9,7 @@
 
 #include "main.h"
 
+class QAbstractButton;
 class QLineEdit;
 class QMenu;
 class QWidget;
@@ -19,6 +20,10 @@ class TRichEdit;
 
 // The window as the program opens it: created, shown, active.
 std::unique_ptr<TForm1> ShowForm1();
+
+// Clicks an option button where a user does, on its round indicator, through the window: the click goes to
+// whatever control lies on top at that point, and lands inside the button's clickable area whatever the font.
+void ClickOption(QAbstractButton* option);
 
 // Replaces a field's text the way a user does: click into it, select everything, type.
 void Retype(QLineEdit* field, const QString& text);

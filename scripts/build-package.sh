@@ -6,7 +6,7 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$(realpath -m "${1:-$source_dir/build/package}")
 
-"$source_dir/scripts/install-deps.sh"
+"$source_dir/scripts/install-deps.sh" test
 
 # The flags Debian builds its own packages with: stack protector, fortified calls, full RELRO and immediate binding.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs whatever packages of scripts/packages.txt are missing (apt-get, through sudo when not root).
+# Installs whatever packages are missing (apt-get, through sudo when not root): those of scripts/packages.txt,
+# which building and running the program need, and with the argument "test" those of scripts/test-packages.txt too.
+# Usage: scripts/install-deps.sh [test]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/packages.txt" | grep -v '^$')
+lists=("$here/packages.txt")
+case "${1:-}" in
+  "") ;;
+  test) lists+=("$here/test-packages.txt") ;;
+  *) echo "usage: $0 [test]" >&2; exit 2 ;;
+esac
+
+mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "${lists[@]}" | grep -v '^$')
 missing=()
 for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)

@@ -29,7 +29,7 @@ readonly page_dpi=96
 readonly max_bytes=$((200 * 1024))
 
 if [[ -z "$program" ]]; then
-  scripts/install-deps.sh
+  scripts/install-deps.sh test
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" --target kousuan >/dev/null
   program=$PWD/build/$preset/app/kousuan

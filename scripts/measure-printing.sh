@@ -5,7 +5,7 @@
 # it printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 cmake --preset release >/dev/null
 cmake --build --preset release --target print_bench >/dev/null
 

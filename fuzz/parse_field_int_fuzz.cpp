@@ -8,6 +8,7 @@
 
 #include "errors.h"
 #include "field_conversion.h"
+#include "field_text_input.h"
 #include "reference_field_int.h"
 
 namespace {
@@ -20,25 +21,11 @@ namespace {
   std::abort();
 }
 
-// Long runs of spaces and zeros are where counting and overflow tests go wrong, and random bytes almost never
-// make them: the first bytes may ask for such a run before or inside the fuzzed text.
-std::string TextFrom(FuzzedDataProvider& data) {
-  const auto padding = data.ConsumeIntegralInRange<int>(0, 3);
-  const auto length = data.ConsumeIntegralInRange<std::size_t>(0, 70000);
-  const auto at = data.ConsumeIntegral<std::uint16_t>();
-  std::string text = data.ConsumeRemainingBytesAsString();
-  const std::size_t where = text.empty() ? 0 : at % (text.size() + 1);
-  if (padding == 1) text.insert(0, length, ' ');
-  if (padding == 2) text.insert(where, length, '0');
-  if (padding == 3) text.insert(where, length, 'F');
-  return text;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  const std::string text = TextFrom(data);
+  const std::string text = kousuan::fuzz::FieldText(data);
 
   const auto expected = kousuan::model::ReferenceFieldInt(text);
   const std::string expectedText =

@@ -9,6 +9,7 @@
 
 #include "answer_key.h"
 #include "dialog_answerer.h"
+#include "fake_courier_new.h"
 #include "radio_group.h"
 #include "rich_edit.h"
 #include "spooler.h"
@@ -20,6 +21,7 @@ class AnswerKeyPrintTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { FakeCourierNewWhenAsked(); }
   void init();
   void cleanup() { form_.reset(); }
 

@@ -2,7 +2,6 @@
 // dialog and printed through the private spooler.
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
@@ -37,17 +36,6 @@ class AnswerKeyPrintTest : public QObject {
 };
 
 namespace {
-
-QStringList WordsOf(const QString& text) {
-  static const QRegularExpression space(QStringLiteral("\\s+"));
-  return text.split(space, Qt::SkipEmptyParts);
-}
-
-QStringList TextsOf(const QList<pdf::TWord>& words) {
-  QStringList texts;
-  for (const auto& word : words) texts << word.Text;
-  return texts;
-}
 
 QString KeyOf(const QString& text) { return QString::fromStdString(AnswerKey(text.toStdString())); }
 
@@ -95,7 +83,7 @@ void AnswerKeyPrintTest::PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone() {
   QCOMPARE(jobs[0].Title, QString());
   const QString key = KeyOf(text);
   QVERIFY(key != text);
-  QCOMPARE(TextsOf(pdf::Words(jobs[0].Pdf)), WordsOf(key));
+  QCOMPARE(pdf::Texts(pdf::Words(jobs[0].Pdf)), pdf::WordsOf(key));
   QVERIFY2(!errors.Box().Shown, qPrintable(errors.Box().Text));
 
   // The text area and its undo history are as they were.

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
 #include <QTest>
@@ -55,11 +54,6 @@ class PrintCommandsTest : public QObject {
 };
 
 namespace {
-
-QStringList WordsOf(const QString& text) {
-  static const QRegularExpression space(QStringLiteral("\\s+"));
-  return text.split(space, Qt::SkipEmptyParts);
-}
 
 // What a print dialog shows of the user's choices.
 struct TPrintChoice {
@@ -136,7 +130,7 @@ QStringList PrintCommandsTest::JobWords(const spooler::TCapturedJob& job) const 
   return words;
 }
 
-QStringList PrintCommandsTest::TextAreaWords() const { return WordsOf(form_->RichEdit1->toPlainText()); }
+QStringList PrintCommandsTest::TextAreaWords() const { return pdf::WordsOf(form_->RichEdit1->toPlainText()); }
 
 void PrintCommandsTest::PrintSendsTheTextAreaAsOneJob_data() {
   QTest::addColumn<int>("generates");

@@ -155,5 +155,16 @@ QList<TWord> Words(const QString& path) {
   return words;
 }
 
+QStringList Texts(const QList<TWord>& words) {
+  QStringList texts;
+  for (const auto& word : words) texts << word.Text;
+  return texts;
+}
+
+QStringList WordsOf(const QString& text) {
+  static const QRegularExpression space(QStringLiteral("\\s+"));
+  return text.split(space, Qt::SkipEmptyParts);
+}
+
 }  // namespace pdf
 }  // namespace kousuan

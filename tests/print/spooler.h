@@ -51,5 +51,11 @@ struct TWord {
 };
 QList<TWord> Words(const QString& path);
 
+// The texts of printed words, in their order.
+QStringList Texts(const QList<TWord>& words);
+
+// A text's words as pdftotext finds them on paper: whatever stands between white space.
+QStringList WordsOf(const QString& text);
+
 }  // namespace pdf
 }  // namespace kousuan

@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -44,17 +43,6 @@ namespace {
 constexpr double kLeft = 20, kTop = 30, kRight = 580, kBottom = 817;
 constexpr double kTolerance = 0.5;
 
-QStringList WordsOf(const QString& text) {
-  static const QRegularExpression space(QStringLiteral("\\s+"));
-  return text.split(space, Qt::SkipEmptyParts);
-}
-
-QStringList TextsOf(const QList<pdf::TWord>& words) {
-  QStringList texts;
-  for (const auto& word : words) texts << word.Text;
-  return texts;
-}
-
 // Prints `text` as the program does and returns the job it made.
 spooler::TCapturedJob Print(const QString& text, const QFont& font = TextAreaFont()) {
   const auto before = spooler::FinishedJobs().size();
@@ -89,7 +77,7 @@ void TextPrinterTest::AWorksheetIsOneJobOfItsTextUnderAnEmptyTitle() {
   QCOMPARE(jobs[0].Title, QString());
   QCOMPARE(pdf::Pages(jobs[0].Pdf), 1);
   const auto words = pdf::Words(jobs[0].Pdf);
-  QCOMPARE(TextsOf(words), WordsOf(worksheet));
+  QCOMPARE(pdf::Texts(words), pdf::WordsOf(worksheet));
 
   // 25 rows of four problems under the header, each problem in its column.
   QMap<double, int> problemsPerRow;
@@ -168,7 +156,7 @@ void TextPrinterTest::PagesFollowOneAnotherWithNothingLost() {
   for (int line = 1; line <= 150; ++line) text += QStringLiteral("line%1\n").arg(line, 3, 10, QLatin1Char('0'));
   const auto job = Print(text);
   const auto words = pdf::Words(job.Pdf);
-  QCOMPARE(TextsOf(words), WordsOf(text));
+  QCOMPARE(pdf::Texts(words), pdf::WordsOf(text));
   const int pages = pdf::Pages(job.Pdf);
   QVERIFY(pages > 1);
   QCOMPARE(words.back().Page, pages);
@@ -215,9 +203,9 @@ void TextPrinterTest::ARowWiderThanThePageIsBroken() {
   }
   QVERIFY(lines.size() > 1);
   if (wordsKept) {
-    QCOMPARE(TextsOf(words), WordsOf(row));
+    QCOMPARE(pdf::Texts(words), pdf::WordsOf(row));
   } else {
-    QCOMPARE(TextsOf(words).join(QString()), row);
+    QCOMPARE(pdf::Texts(words).join(QString()), row);
   }
 }
 

@@ -11,6 +11,9 @@
 #   wine_prefix.sh start <folder>           creates it if needed, starts the display and one wineserver kept
 #                                           alive until stop, so that each program then starts in about 0.1 s
 #   wine_prefix.sh stop <folder>            ends the wineserver (and every program still running) and the display
+#   wine_prefix.sh clone <folder> <new folder>
+#                                           a fresh copy of the prefix (made first if need be) and its settings,
+#                                           for a test that changes it, such as installing a package
 #   wine_prefix.sh run <folder> <exe> ...   runs a Windows program in the prefix (KOUSUAN_WINEDEBUG, if set,
 #                                           becomes its WINEDEBUG)
 set -euo pipefail
@@ -20,7 +23,7 @@ readonly wineserver=/usr/lib/wine/wineserver
 readonly locale_name=zh_CN.UTF-8
 
 usage() {
-  echo "usage: $0 create|start|stop <folder> | run <folder> <program> [arguments]" >&2
+  echo "usage: $0 create|start|stop <folder> | clone <folder> <new folder> | run <folder> <program> [arguments]" >&2
   exit 2
 }
 
@@ -196,6 +199,20 @@ stop() {
   rm -f "$folder/display"
 }
 
+clone() {
+  local folder=$1 copy=$2
+  create "$folder"
+  stop "$copy"
+  rm -rf "$copy"
+  mkdir -p "$copy"
+  local item
+  for item in prefix home locale cups-client fonts.conf fonts.reg; do
+    [[ -e "$folder/$item" ]] && cp -a "$folder/$item" "$copy/"
+  done
+  # The fontconfig cache is named in the configuration by its folder.
+  sed -i "s|$folder/|$copy/|" "$copy/fonts.conf"
+}
+
 run() {
   local folder=$1
   shift
@@ -209,6 +226,7 @@ command=$1 folder=$2
 shift 2
 case "$command" in
   create) [[ $# -eq 0 ]] || usage; create "$folder" ;;
+  clone) [[ $# -eq 1 ]] || usage; clone "$folder" "$1" ;;
   start) [[ $# -eq 0 ]] || usage; start "$folder" ;;
   stop) [[ $# -eq 0 ]] || usage; stop "$folder" ;;
   run) [[ $# -ge 1 ]] || usage; run "$folder" "$@" ;;

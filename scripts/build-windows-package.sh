@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the Windows edition's packages into build/packages/: the portable kousuan-<version>-windows.zip with
+# both programs, and the installers kousuan-<version>-x64.msi and kousuan-<version>-x86.msi; then checks them.
+# The version is the CMake project's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+for preset in windows-x86 windows-x64; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" >/dev/null
+done
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows-x64/CMakeCache.txt)
+x86=build/windows-x86/win32/kousuan.exe x64=build/windows-x64/win32/kousuan.exe
+for program in "$x86" "$x64"; do
+  [[ -f "$program" ]] || { echo "$program is not built" >&2; exit 1; }
+done
+
+out=build/packages
+rm -rf "$out"
+mkdir -p "$out"
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+folder=$stage/kousuan-$version
+mkdir -p "$folder/32-bit" "$folder/64-bit"
+cp "$x86" "$folder/32-bit/kousuan.exe"
+cp "$x64" "$folder/64-bit/kousuan.exe"
+# Notepad reads UTF-8 as such when it starts with a byte-order mark, and wants CRLF line ends on older Windows.
+sed 's/$/\r/' LICENSE >"$folder/LICENSE.txt"
+{ printf '\xef\xbb\xbf'; sed -e "s/@VERSION@/$version/" -e 's/$/\r/' desktop/windows-readme.txt; } >"$folder/README.txt"
+touch -d "@$(git log -1 --format=%ct 2>/dev/null || date +%s)" "$folder" "$folder"/* "$folder"/*/*
+(cd "$stage" && zip -q -X -r "$OLDPWD/$out/kousuan-$version-windows.zip" "kousuan-$version")
+
+scripts/windows-msi.sh x64 "$version" "$x64" "$out/kousuan-$version-x64.msi" >/dev/null
+scripts/windows-msi.sh x86 "$version" "$x86" "$out/kousuan-$version-x86.msi" >/dev/null
+
+tests/windows/check_zip.sh "$out/kousuan-$version-windows.zip" "$version"
+tests/windows/check_msi.sh "$out/kousuan-$version-x64.msi" x64 "$version"
+tests/windows/check_msi.sh "$out/kousuan-$version-x86.msi" x86 "$version"
+ls -l "$out"

@@ -39,6 +39,36 @@ function(kousuan_add_wine_test name)
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
 endfunction()
 
+# Adds a test like kousuan_add_wine_test that runs in a copy of the prefix whose screen has <dpi> dots per inch
+# (Windows' display scaling: 144 is 150 %, 192 is 200 %), with a server and display of its own:
+#   kousuan_add_wine_test_at_dpi(<dpi> <name> COMMAND <program target or .exe> [arguments])
+# ${KOUSUAN_WINE_FOLDER}-<dpi>dpi/run runs a program there by hand.
+function(kousuan_add_wine_test_at_dpi dpi name)
+  if(NOT KOUSUAN_WINE_TESTS)
+    return()
+  endif()
+  set(folder ${KOUSUAN_WINE_FOLDER}-${dpi}dpi)
+  get_property(fixture_added GLOBAL PROPERTY kousuan_wine_${dpi}dpi)
+  if(NOT fixture_added)
+    set_property(GLOBAL PROPERTY kousuan_wine_${dpi}dpi ON)
+    file(WRITE ${folder}/run "#!/bin/sh\nexec '${KOUSUAN_WINE_SCRIPT}' run '${folder}' \"$@\"\n")
+    file(CHMOD ${folder}/run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                         WORLD_EXECUTE)
+    add_test(NAME wine_prefix_${dpi}dpi_start
+             COMMAND ${KOUSUAN_WINE_SCRIPT} start ${folder} ${dpi} ${KOUSUAN_WINE_FOLDER})
+    add_test(NAME wine_prefix_${dpi}dpi_stop COMMAND ${KOUSUAN_WINE_SCRIPT} stop ${folder})
+    set_tests_properties(wine_prefix_${dpi}dpi_start PROPERTIES FIXTURES_SETUP wine_prefix_${dpi}dpi TIMEOUT 300)
+    set_tests_properties(wine_prefix_${dpi}dpi_stop PROPERTIES FIXTURES_CLEANUP wine_prefix_${dpi}dpi)
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "COMMAND")
+  list(POP_FRONT arg_COMMAND program)
+  if(TARGET ${program})
+    set(program $<TARGET_FILE:${program}>)
+  endif()
+  add_test(NAME ${name} COMMAND ${folder}/run ${program} ${arg_COMMAND})
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix_${dpi}dpi)
+endfunction()
+
 # Adds a test like kousuan_add_wine_test whose Windows programs print on the private spooler's queue "capture",
 # Wine's default printer there. The jobs land in the folder that KOUSUAN_PRINT_JOBS names, each as <job>.ps with
 # <job>.title beside it; tests/wine/print_jobs.sh reads them. Print tests take turns on the spooler.

@@ -10,7 +10,12 @@
 #   wine_prefix.sh create <folder>          makes the prefix once; later calls reuse it
 #   wine_prefix.sh start <folder>           creates it if needed, starts the display and one wineserver kept
 #                                           alive until stop, so that each program then starts in about 0.1 s
+#   wine_prefix.sh start <folder> <dpi> <base folder>
+#                                           the same for a copy of the base folder's prefix whose screen has
+#                                           that many dots per inch (96 is Windows' default; 144, 192 ...)
 #   wine_prefix.sh stop <folder>            ends the wineserver (and every program still running) and the display
+#   wine_prefix.sh screenshot <folder> <file.png>
+#                                           the private display as a PNG image, to look at the windows
 #   wine_prefix.sh clone <folder> <new folder>
 #                                           a fresh copy of the prefix (made first if need be) and its settings,
 #                                           for a test that changes it, such as installing a package
@@ -21,9 +26,12 @@ set -euo pipefail
 readonly wine=/usr/lib/wine/wine64
 readonly wineserver=/usr/lib/wine/wineserver
 readonly locale_name=zh_CN.UTF-8
+# Marks a finished prefix; a prefix made by an older version of this script is made again.
+readonly prefix_version=2
 
 usage() {
-  echo "usage: $0 create|start|stop <folder> | clone <folder> <new folder> | run <folder> <program> [arguments]" >&2
+  echo "usage: $0 create|start|stop <folder> | start <folder> <dpi> <base> | clone <folder> <new folder>" \
+    "| screenshot <folder> <file.png> | run <folder> <program> [arguments]" >&2
   exit 2
 }
 
@@ -81,7 +89,9 @@ CONF
 # Regedit reads a .reg file as UTF-16 when it starts with the byte-order mark; read as UTF-8 "宋体" comes out
 # mangled. AR PL UMing CN is a TrueType Song face with SimSun's metrics; "Courier New" asked for in GB2312, as
 # the text area does, is shown and printed by Windows in that Song face, and so it is here.
-write_font_replacements() {
+# The private display has no window manager: Wine then draws the windows' frames and captions itself and
+# maximizes them itself, as Windows does.
+write_registry_settings() {
   local file=$1
   printf '\xff\xfe' >"$file"
   iconv -f UTF-8 -t UTF-16LE >>"$file" <<'REG'
@@ -94,6 +104,9 @@ Windows Registry Editor Version 5.00
 "NSimSun"="AR PL UMing CN"
 "Courier New"="AR PL UMing CN"
 
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+
 REG
 }
 
@@ -102,24 +115,31 @@ create() {
   mkdir -p "$folder"
   (
     flock 9
-    [[ -f "$folder/prefix/.kousuan-ready" ]] || create_locked "$folder" 9>&-
+    [[ "$(cat "$folder/prefix/.kousuan-ready" 2>/dev/null)" == "$prefix_version" ]] || create_locked "$folder" 9>&-
   ) 9>"$folder/create.lock"
 }
 
 create_locked() {
   local folder=$1
+  if [[ -d "$folder/prefix" ]]; then
+    (
+      environment "$folder"
+      "$wineserver" -k 2>/dev/null || true
+      "$wineserver" -w
+    )
+  fi
   rm -rf "$folder/prefix"
   mkdir -p "$folder/home/.cache" "$folder/cups-client"
   : >"$folder/cups-client/client.conf"
   build_locale "$folder"
   write_fontconfig "$folder"
-  write_font_replacements "$folder/fonts.reg"
+  write_registry_settings "$folder/settings.reg"
   (
     environment "$folder"
     in_locale "$wine" wineboot -i </dev/null >"$folder/create.log" 2>&1
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-    in_locale "$wine" regedit /S "$(winepath_of "$folder/fonts.reg")" </dev/null >>"$folder/create.log" 2>&1
+    in_locale "$wine" regedit /S "$(winepath_of "$folder/settings.reg")" </dev/null >>"$folder/create.log" 2>&1
     # The registry reaches its files only when the server ends.
     "$wineserver" -w
   )
@@ -127,7 +147,7 @@ create_locked() {
     echo "the font replacements did not reach the registry; see $folder/create.log" >&2
     exit 1
   fi
-  touch "$folder/prefix/.kousuan-ready"
+  echo "$prefix_version" >"$folder/prefix/.kousuan-ready"
 }
 
 # Z: is the root of the Unix file system in every prefix.
@@ -174,8 +194,31 @@ start_display() {
   rm -f "$folder/display.partial"
 }
 
+# A copy of the base prefix at another screen resolution; Wine reads it when a program starts.
+derive_dpi() {
+  local folder=$1 dpi=$2 base=$3
+  create "$base"
+  [[ "$(cat "$folder/prefix/.kousuan-ready" 2>/dev/null)" == "$prefix_version" && "$(cat "$folder/dpi" 2>/dev/null)" == "$dpi" &&
+    ! "$base/prefix/.kousuan-ready" -nt "$folder/dpi" ]] && return 0
+  clone "$base" "$folder"
+  rm -f "$folder/prefix/.kousuan-ready"
+  (
+    environment "$folder"
+    local key
+    for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+      in_locale "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+    done
+    "$wineserver" -w
+  )
+  echo "$dpi" >"$folder/dpi"
+  echo "$prefix_version" >"$folder/prefix/.kousuan-ready"
+}
+
 start() {
   local folder=$1
+  if [[ $# -eq 3 ]]; then
+    derive_dpi "$folder" "$2" "$3"
+  fi
   create "$folder"
   start_display "$folder"
   environment "$folder"
@@ -203,20 +246,26 @@ clone() {
   local folder=$1 copy=$2
   create "$folder"
   stop "$copy"
-  rm -rf "$copy"
   mkdir -p "$copy"
   local item
-  for item in prefix home locale cups-client fonts.conf fonts.reg; do
-    [[ -e "$folder/$item" ]] && cp -a "$folder/$item" "$copy/"
+  for item in prefix home locale cups-client fonts.conf settings.reg; do
+    rm -rf "${copy:?}/$item"
+    if [[ -e "$folder/$item" ]]; then cp -a "$folder/$item" "$copy/"; fi
   done
   # The fontconfig cache is named in the configuration by its folder.
   sed -i "s|$folder/|$copy/|" "$copy/fonts.conf"
 }
 
+screenshot() {
+  local folder=$1 file=$2
+  [[ -s "$folder/display" ]] || { echo "no display: start the prefix first" >&2; exit 1; }
+  import -display ":$(<"$folder/display")" -window root "$file"
+}
+
 run() {
   local folder=$1
   shift
-  [[ -f "$folder/prefix/.kousuan-ready" ]] || create "$folder" >&2
+  [[ "$(cat "$folder/prefix/.kousuan-ready" 2>/dev/null)" == "$prefix_version" ]] || create "$folder" >&2
   environment "$folder"
   exec env LANG=$locale_name LC_ALL=$locale_name LANGUAGE=zh_CN "$wine" "$@"
 }
@@ -227,7 +276,8 @@ shift 2
 case "$command" in
   create) [[ $# -eq 0 ]] || usage; create "$folder" ;;
   clone) [[ $# -eq 1 ]] || usage; clone "$folder" "$1" ;;
-  start) [[ $# -eq 0 ]] || usage; start "$folder" ;;
+  start) [[ $# -eq 0 || $# -eq 2 ]] || usage; start "$folder" "$@" ;;
+  screenshot) [[ $# -eq 1 ]] || usage; screenshot "$folder" "$1" ;;
   stop) [[ $# -eq 0 ]] || usage; stop "$folder" ;;
   run) [[ $# -ge 1 ]] || usage; run "$folder" "$@" ;;
   *) usage ;;

@@ -9,7 +9,11 @@
 // Starts kousuan once and clicks Generate with the starting settings (addition, the default range), then with
 // the range 2147483647 and division, in turns, clearing the text area after each.
 //
-// Both print, per case, the median and the fastest run in milliseconds.
+//   window_timer.exe print <runs> <kousuan.exe>
+// Starts kousuan once, clicks Generate with the starting settings, then Print, answering the print dialog with
+// its OK button, until the command has run to its end (the job is with the spooler).
+//
+// Each prints, per case, the median and the fastest run in milliseconds.
 #include <windows.h>
 
 #include <algorithm>
@@ -155,15 +159,71 @@ int TimeGenerate(int runs, const std::wstring& program) {
   return 0;
 }
 
+struct TDialogSearch {
+  DWORD ProcessId;
+  HWND Owner;
+  HWND Dialog;
+};
+
+BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<TDialogSearch*>(context);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  wchar_t className[16] = L"";
+  GetClassNameW(window, className, 16);
+  if (processId != search->ProcessId || window == search->Owner || !IsWindowVisible(window) ||
+      std::wcscmp(className, L"#32770") != 0)
+    return TRUE;
+  search->Dialog = window;
+  return FALSE;
+}
+
+int TimePrint(int runs, const std::wstring& program) {
+  TStarted started(program);
+  if (!started.Window()) return 1;
+  const HWND window = started.Window();
+  const HWND generate = Control(window, "Button1"), print = Control(window, "Button3");
+  if (!generate || !print || !Click(generate)) {
+    std::fwprintf(stderr, L"%ls: cannot find or click Generate and Print\n", program.c_str());
+    return 1;
+  }
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  std::vector<double> seconds;
+  for (int run = 0; run < runs; ++run) {
+    const double start = Now();
+    // The command waits in the print dialog: it is clicked without waiting, and the dialog answered.
+    PostMessageW(print, BM_CLICK, 0, 0);
+    TDialogSearch search{processId, window, nullptr};
+    for (int tries = 0; tries < 30000 && !search.Dialog; ++tries) {
+      EnumWindows(FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
+      if (!search.Dialog) Sleep(1);
+    }
+    const HWND ok = search.Dialog ? GetDlgItem(search.Dialog, IDOK) : nullptr;
+    if (!ok) {
+      std::fwprintf(stderr, L"%ls: no print dialog with an OK button\n", program.c_str());
+      return 1;
+    }
+    PostMessageW(ok, BM_CLICK, 0, 0);
+    DWORD_PTR result = 0;
+    while (IsWindow(search.Dialog)) Sleep(1);
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 600000, &result)) return 1;
+    seconds.push_back(Now() - start);
+  }
+  PrintTimes(L"print_default", seconds);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argc > 1 ? argv[1] : L"";
-  if (argc < 4 || (mode != L"start" && mode != L"generate")) {
-    std::fwprintf(stderr, L"usage: window_timer start <runs> <program.exe>... | generate <runs> <kousuan.exe>\n");
+  if (argc < 4 || (mode != L"start" && mode != L"generate" && mode != L"print")) {
+    std::fwprintf(stderr, L"usage: window_timer start <runs> <program.exe>... | generate|print <runs> <kousuan.exe>\n");
     return 2;
   }
   const int runs = std::max(1, _wtoi(argv[2]));
   if (mode == L"start") return TimeStarts(runs, std::vector<std::wstring>(argv + 3, argv + argc));
-  return TimeGenerate(runs, argv[3]);
+  if (mode == L"generate") return TimeGenerate(runs, argv[3]);
+  return TimePrint(runs, argv[3]);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the Windows edition under 64-bit Wine, each figure against a baseline measured in the same run:
 # the two programs' sizes; start to window of kousuan.exe against the barest Win32 window (bench/minimal_window);
-# Generate at range 2147483647 with division against Generate with the starting settings. Wine runs in the
+# Generate at range 2147483647 with division against Generate with the starting settings; and the time to print
+# a default worksheet (Print, the print dialog's OK, until the job is with a private spooler). Wine runs in the
 # tests' prefix (tests/wine/wine_prefix.sh) with its server kept alive, as the tests run; do not run it while
 # ctest --preset windows-x64 runs.
 #
@@ -44,7 +45,19 @@ programs=("$(windows_path "$minimal")")
 out=$(mktemp)
 trap 'rm -f "$out"; tests/wine/wine_prefix.sh stop "$wine_folder"' EXIT
 "$run" "$timer" start "$runs" "${programs[@]}" | tr -d '\r' >"$out"
-[[ -f "$kousuan" ]] && "$run" "$timer" generate "$runs" "$(windows_path "$kousuan")" | tr -d '\r' >>"$out"
+if [[ -f "$kousuan" ]]; then
+  "$run" "$timer" generate "$runs" "$(windows_path "$kousuan")" | tr -d '\r' >>"$out"
+  # The print tests' private spooler, with its queue that takes what Wine sends.
+  spooler=$(mktemp -d /tmp/kousuan-bench-spooler.XXXXXX)
+  trap 'tests/print/cups_fixture.sh stop "$spooler"; rm -rf "$spooler" "$out"; tests/wine/wine_prefix.sh stop "$wine_folder"' EXIT
+  tests/print/cups_fixture.sh start "$spooler" tests/print/capture_backend.sh \
+    "$build/tests/wine/capture-postscript.ppd" >/dev/null
+  CUPS_SERVER=$spooler/run/cups.sock CUPS_SERVERROOT=$spooler/client \
+    "$run" "$timer" print "$runs" "$(windows_path "$kousuan")" | tr -d '\r' >>"$out"
+  tests/wine/print_jobs.sh wait "$spooler/jobs" "$runs" 120
+  pages=$(tests/wine/print_jobs.sh pages "$spooler/jobs" "$(tests/wine/print_jobs.sh list "$spooler/jobs" | head -n 1)")
+  echo "printed $(tests/wine/print_jobs.sh list "$spooler/jobs" | wc -l) jobs of $pages page(s) each"
+fi
 
 echo "under Wine, $runs runs each (median, fastest):"
 awk '

@@ -120,10 +120,13 @@ HWND Control(HWND window, std::string_view name) {
   return nullptr;
 }
 
-// Clicks a button and returns when its command has run to its end.
+// Clicks a button and returns when its command has run to its end; false when it has not within two minutes
+// (an error box waiting for an answer, say).
 bool Click(HWND button) {
   DWORD_PTR result = 0;
-  return SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 600000, &result) != 0;
+  if (SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 120000, &result)) return true;
+  std::fwprintf(stderr, L"a click did not end within two minutes: is an error box open?\n");
+  return false;
 }
 
 int TimeGenerate(int runs, const std::wstring& program) {
@@ -137,8 +140,9 @@ int TimeGenerate(int runs, const std::wstring& program) {
     std::fwprintf(stderr, L"%ls: cannot find Generate, Clear, the range or the operations\n", program.c_str());
     return 1;
   }
+  // GetWindowText does not reach into an edit box of another process; WM_GETTEXT does.
   wchar_t startingRange[64] = L"";
-  GetWindowTextW(range, startingRange, 64);
+  SendMessageW(range, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(startingRange));
   struct TCase {
     std::wstring Name;
     std::wstring Range;

@@ -33,7 +33,7 @@ bool TForm1::ExecutePrintDialog() {
     CopyPrinterSettings(*printer_, *chosen);
   } else {
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
-    if (system.isNull()) throw EPrinter("There is no default printer currently selected");
+    if (system.isNull()) throw EPrinter(kNoDefaultPrinter);
     chosen->setPrinterName(system.printerName());
   }
   TPrintDialog dialog(chosen.get(), this);

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
+#include "radio_group_layout.h"
 #include "tab_stop.h"
 
 namespace kousuan {
@@ -27,20 +28,11 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
   ArrangeItems();
 }
 
-// Columns of equal width filled top to bottom, below a margin of one line of text, as the classic radio
-// group lays them out: two items in a 121 × 32 group stand at 8,13 and 63,13, each 55 × 15.
 void TRadioGroup::ArrangeItems() {
-  const int count = static_cast<int>(group_->buttons().size());
-  if (count == 0) return;
-  const int perColumn = (count + columns_ - 1) / columns_;
-  const int textHeight = 12;  // of the window's font as designed, whatever face stands in for it
-  const int itemWidth = (width() - 10) / columns_;
-  const int free = height() - textHeight - 5;
-  const int itemHeight = free / perColumn;
-  const int topMargin = textHeight + 1 + (free % perColumn) / 2;
-  for (int i = 0; i < count; ++i) {
-    Item(i)->setGeometry(i / perColumn * itemWidth + 8, i % perColumn * itemHeight + topMargin, itemWidth, itemHeight);
-  }
+  const auto items = group_->buttons();
+  const std::vector<TBounds> bounds = RadioGroupItemBounds(width(), height(), static_cast<int>(items.size()), columns_);
+  for (int i = 0; i < static_cast<int>(bounds.size()); ++i)
+    Item(i)->setGeometry(bounds[i].Left, bounds[i].Top, bounds[i].Width, bounds[i].Height);
 }
 
 }  // namespace kousuan

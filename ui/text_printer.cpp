@@ -49,7 +49,7 @@ class TPageWriter {
   void Place(const QTextLine& row) {
     // A row that does not fit starts the next page; one taller than a whole page still gets a page.
     if (!pageEmpty_ && y_ + row.height() > height_) {
-      if (!printer_.newPage()) throw EPrinter("Printing failed");
+      if (!printer_.newPage()) throw EPrinter(kPrintingFailed);
       y_ = 0;
     }
     row.draw(&painter_, QPointF(0, y_ - row.y()));
@@ -68,12 +68,12 @@ class TPageWriter {
 }  // namespace
 
 void PrintText(QPrinter& printer, const QString& text, const QFont& font) {
-  if (printer.printerName().isEmpty()) throw EPrinter("Printer selected is not valid");
+  if (printer.printerName().isEmpty()) throw EPrinter(kPrinterNotValid);
   printer.setDocName(QString());
   // The painter's origin is the top-left corner of the printable area and the printer's width and height are
   // that area's: the printer's own margins are the only ones.
   QPainter painter;
-  if (!painter.begin(&printer)) throw EPrinter("Printer selected is not valid");
+  if (!painter.begin(&printer)) throw EPrinter(kPrinterNotValid);
   {
     const QFont paperFont = PaperFont(font);
     TPageWriter writer(painter, printer);
@@ -86,7 +86,7 @@ void PrintText(QPrinter& printer, const QString& text, const QFont& font) {
     }
   }
   painter.end();  // hands the job to the spooler
-  if (printer.printerState() == QPrinter::Error) throw EPrinter("Printing failed");
+  if (printer.printerState() == QPrinter::Error) throw EPrinter(kPrintingFailed);
   if (const QString refusal = LastSpoolerRefusal(); !refusal.isEmpty()) throw EPrinter(refusal.toStdString());
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "window.h"
+
+namespace kousuan {
+
+// A captioned frame drawn behind other controls; never takes the focus.
+class TGroupBox : public TWindow {
+ public:
+  TGroupBox(HWND parent, int id, std::wstring_view caption);
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+}  // namespace kousuan

@@ -1,0 +1,257 @@
+#include "main.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "command_boundary.h"
+#include "random_source.h"
+#include "wide_text.h"
+#include "window_layout.h"
+#include "worksheet_generator.h"
+
+namespace kousuan {
+namespace {
+
+constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
+
+std::unique_ptr<TWindow> MakeControl(const TControlSpec& spec, HWND parent, int id, const TDpiScale& scale) {
+  const std::wstring text = Utf8ToWide(spec.Text);
+  switch (spec.Kind) {
+    case TControlKind::Label:
+      return std::make_unique<TLabel>(parent, id, text);
+    case TControlKind::GroupBox:
+      return std::make_unique<TGroupBox>(parent, id, text);
+    case TControlKind::Button:
+      return std::make_unique<TButton>(parent, id, text);
+    case TControlKind::Edit:
+      return std::make_unique<TEdit>(parent, id, text);
+    case TControlKind::RadioButton:
+      return std::make_unique<TRadioButton>(parent, id, text);
+    case TControlKind::RadioGroup:
+      return std::make_unique<TRadioGroup>(parent, id, kRadioGroup2Items, kRadioGroup2Columns, scale);
+    case TControlKind::RichEdit:
+      return std::make_unique<TRichEdit>(parent, id);
+  }
+  return nullptr;
+}
+
+HICON ProgramIcon() { return LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)); }
+
+}  // namespace
+
+TForm1Services SystemServices() {
+  static TSystemDialogs dialogs;
+  static TSpoolerPrinter printer;
+  static TNamedInputMethod inputMethod(kForm1InputMethod);
+  return {dialogs, printer, inputMethod, SystemDpi()};
+}
+
+TForm1::TForm1(const TForm1Services& services) : services_(services), scale_(services.Dpi) {
+  constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  CreateOwnWindow(L"TForm1", GetSysColorBrush(COLOR_BTNFACE), ProgramIcon(), style, WS_EX_CONTROLPARENT, nullptr,
+                  Utf8ToWide(kForm1.Caption));
+  RECT frame{0, 0, scale_(kForm1.ClientWidth), scale_(kForm1.ClientHeight)};
+  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
+  SetWindowPos(Handle(), nullptr, scale_(kForm1.Frame.Left), scale_(kForm1.Frame.Top), frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+
+  CreateControls();
+  SetFonts();
+  SetTabOrder();
+  activeControl_ = Button1->Handle();  // takes the focus when the window first becomes active
+  ConnectCommands();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  controls_.clear();
+  if (font_) DeleteObject(font_);
+}
+
+template <class Control>
+Control* TForm1::Find(const char* name) const {
+  const auto specs = Form1Controls();
+  for (std::size_t i = 0; i < specs.size(); ++i)
+    if (std::string_view(specs[i].Name) == name) return dynamic_cast<Control*>(controls_[i].get());
+  return nullptr;
+}
+
+void TForm1::CreateControls() {
+  // Each control lies on top of the ones created before it, so the description's order is the stacking order.
+  int id = kFirstControlId;
+  for (const TControlSpec& spec : Form1Controls()) {
+    controls_.push_back(MakeControl(spec, Handle(), id++, scale_));
+    controls_.back()->SetBounds(scale_.Rect(spec.Bounds));
+  }
+  Label1 = Find<TLabel>("Label1");
+  Label2 = Find<TLabel>("Label2");
+  Label3 = Find<TLabel>("Label3");
+  Label4 = Find<TLabel>("Label4");
+  Label5 = Find<TLabel>("Label5");
+  Label6 = Find<TLabel>("Label6");
+  Label7 = Find<TLabel>("Label7");
+  GroupBox1 = Find<TGroupBox>("GroupBox1");
+  Button1 = Find<TButton>("Button1");
+  Button2 = Find<TButton>("Button2");
+  Button3 = Find<TButton>("Button3");
+  Button4 = Find<TButton>("Button4");
+  Button5 = Find<TButton>("Button5");
+  Edit1 = Find<TEdit>("Edit1");
+  Edit2 = Find<TEdit>("Edit2");
+  Edit3 = Find<TEdit>("Edit3");
+  Edit4 = Find<TEdit>("Edit4");
+  Edit5 = Find<TEdit>("Edit5");
+  Edit6 = Find<TEdit>("Edit6");
+  Edit7 = Find<TEdit>("Edit7");
+  Edit8 = Find<TEdit>("Edit8");
+  RadioButton1 = Find<TRadioButton>("RadioButton1");
+  RadioButton2 = Find<TRadioButton>("RadioButton2");
+  RadioButton3 = Find<TRadioButton>("RadioButton3");
+  RadioButton4 = Find<TRadioButton>("RadioButton4");
+  RadioButton5 = Find<TRadioButton>("RadioButton5");
+  RadioButton6 = Find<TRadioButton>("RadioButton6");
+  RadioGroup2 = Find<TRadioGroup>("RadioGroup2");
+  RichEdit1 = Find<TRichEdit>("RichEdit1");
+
+  for (const char* name : kOperationButtons) operations_.Add(*Find<TRadioButton>(name));
+  operations_.SetItemIndex(0);
+  RadioGroup2->SetItemIndex(0);
+}
+
+void TForm1::SetFonts() {
+  const TFontSpec& window = kForm1.Font;
+  font_ = CreateFontW(-scale_(window.PixelHeight), 0, 0, 0, window.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                      GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                      DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(window.Name).c_str());
+  SetFont(font_);
+  for (const auto& control : controls_) control->SetFont(font_);
+  // Asked for in the GB2312 character set, which Windows weighs above the face's name: the text area shows and
+  // prints in the system's GB2312 Song face, whose half-width digits keep the worksheet's columns.
+  const int twips = MulDiv(scale_(kTextAreaFont.PixelHeight), 1440, SystemDpi());
+  RichEdit1->SetTextFont({Utf8ToWide(kTextAreaFont.Name), twips, kTextAreaFont.Bold, false, false, false,
+                          GetSysColor(COLOR_WINDOWTEXT), GB2312_CHARSET});
+}
+
+void TForm1::SetTabOrder() {
+  std::vector<const TControlSpec*> order;
+  for (const TControlSpec& spec : Form1Controls())
+    if (spec.TabOrder >= 0) order.push_back(&spec);
+  std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+  // The radio group is reached through its items; a bare group box takes no focus at all.
+  for (const TControlSpec* spec : order) {
+    if (spec->Kind == TControlKind::GroupBox) continue;
+    if (spec->Kind == TControlKind::RadioGroup) {
+      for (int item = 0; item < RadioGroup2->Count(); ++item) tabOrder_.push_back(RadioGroup2->Item(item).Handle());
+      continue;
+    }
+    tabOrder_.push_back(Find<TWindow>(spec->Name)->Handle());
+  }
+}
+
+void TForm1::ConnectCommands() {
+  const std::pair<TButton*, void (TForm1::*)()> commands[] = {{Button1, &TForm1::Button1Click},
+                                                              {Button2, &TForm1::Button2Click},
+                                                              {Button3, &TForm1::Button3Click},
+                                                              {Button4, &TForm1::Button4Click},
+                                                              {Button5, &TForm1::Button5Click}};
+  for (const auto& [button, handler] : commands)
+    button->OnClick = [this, handler = handler] {
+      RunCommand(Handle(), services_.Dialogs, [&] { (this->*handler)(); });
+    };
+  // The fields and the text area ask for the input method while they have the focus.
+  for (TWindow* input :
+       std::initializer_list<TWindow*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, RichEdit1}) {
+    input->OnEnter = [this] { services_.InputMethod.Enter(); };
+    input->OnExit = [this] { services_.InputMethod.Exit(); };
+  }
+}
+
+void TForm1::FormCreate() {
+  SeedRandom();
+  WindowState = wsMaximized;
+}
+
+void TForm1::Show() {
+  // The window's placement rather than ShowWindow's command, which the system may override on a program's first
+  // call with how the program was started.
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  GetWindowPlacement(Handle(), &placement);
+  placement.showCmd = WindowState == wsMaximized   ? SW_SHOWMAXIMIZED
+                      : WindowState == wsMinimized ? SW_SHOWMINIMIZED
+                                                   : SW_SHOWNORMAL;
+  SetWindowPlacement(Handle(), &placement);
+  UpdateWindow(Handle());
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) ArrangeAnchored(LOWORD(lParam), HIWORD(lParam));
+      return 0;
+    case WM_ACTIVATE:
+      // The control that had the focus when the window was left gets it back when the window is active again.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(Handle(), focus)) activeControl_ = focus;
+      } else if (activeControl_ && IsWindow(activeControl_)) {
+        SetFocus(activeControl_);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (activeControl_ && IsWindow(activeControl_)) SetFocus(activeControl_);
+      return 0;
+    case WM_CLOSE:
+      // Closing the window ends the program at once.
+      DestroyWindow(Handle());
+      PostQuitMessage(0);
+      return 0;
+  }
+  return TWindow::HandleMessage(message, wParam, lParam);
+}
+
+void TForm1::ArrangeAnchored(int clientWidth, int clientHeight) {
+  if (controls_.size() != Form1Controls().size()) return;  // sized while being created
+  const auto specs = Form1Controls();
+  for (std::size_t i = 0; i < specs.size(); ++i)
+    if (specs[i].Anchors & (akRight | akBottom))
+      controls_[i]->SetBounds(scale_.Anchored(specs[i], clientWidth, clientHeight));
+}
+
+void TForm1::Button1Click() { GenerateWorksheet(*this); }
+
+void TForm1::Button2Click() { RichEdit1->Clear(); }
+
+TEdit* TForm1::Field(TWorksheetField field) const {
+  switch (field) {
+    case TWorksheetField::Edit1:
+      return Edit1;
+    case TWorksheetField::Edit2:
+      return Edit2;
+    case TWorksheetField::Edit3:
+      return Edit3;
+    case TWorksheetField::Edit4:
+      return Edit4;
+    case TWorksheetField::Edit5:
+      return Edit5;
+    case TWorksheetField::Edit7:
+      return Edit7;
+    case TWorksheetField::Edit8:
+      return Edit8;
+  }
+  return nullptr;
+}
+
+std::string TForm1::FieldText(TWorksheetField field) const { return WideToUtf8(Field(field)->Text()); }
+
+void TForm1::SetRangeText(const std::string& text) { Edit1->SetText(Utf8ToWide(text)); }
+
+TOperationKind TForm1::SelectedOperation() const { return static_cast<TOperationKind>(operations_.ItemIndex()); }
+
+TLimitMode TForm1::SelectedLimitMode() const { return static_cast<TLimitMode>(RadioGroup2->ItemIndex()); }
+
+void TForm1::AppendLine(const std::string& line) { RichEdit1->AppendLine(line); }
+
+}  // namespace kousuan

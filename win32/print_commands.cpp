@@ -1,0 +1,29 @@
+#include "main.h"
+#include "print_steps.h"
+#include "printer_error.h"
+#include "wide_text.h"
+
+namespace kousuan {
+
+bool TForm1::ExecutePrintDialog() {
+  if (printer_.Empty() && !services_.Printer.HasDefaultPrinter()) throw EPrinter(kNoDefaultPrinter);
+  return services_.Dialogs.ExecutePrintDialog(Handle(), printer_);
+}
+
+void TForm1::PrintTextArea() { services_.Printer.PrintRichEdit(RichEdit1->Handle(), printer_); }
+
+TPrintSteps TForm1::PrintSteps() {
+  return {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); }, [this] { Button1Click(); },
+          [this] { PrintTextArea(); }};
+}
+
+void TForm1::Button3Click() { PrintCommand(PrintSteps()); }
+
+void TForm1::Button5Click() { RepeatGenerateCommand(WideToUtf8(Edit6->Text()), PrintSteps()); }
+
+void TForm1::Button4Click() {
+  TTextFont font = RichEdit1->TextFont();
+  if (services_.Dialogs.ExecuteFontDialog(Handle(), font)) RichEdit1->SetTextFont(font);
+}
+
+}  // namespace kousuan

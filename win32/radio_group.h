@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "dpi_scale.h"
+#include "group_box.h"
+#include "option_group.h"
+#include "radio_button.h"
+
+namespace kousuan {
+
+// A frame of option buttons laid out in columns, of which exactly one is selected: the user can move the
+// selection but never clear it.
+class TRadioGroup : public TWindow {
+ public:
+  TRadioGroup(HWND parent, int id, std::span<const char* const> items, int columns, const TDpiScale& scale);
+
+  int ItemIndex() const { return group_.ItemIndex(); }
+  void SetItemIndex(int index) { group_.SetItemIndex(index); }
+  TRadioButton& Item(int index) const { return *items_[index]; }
+  int Count() const { return static_cast<int>(items_.size()); }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void ArrangeItems();
+
+  std::unique_ptr<TGroupBox> frame_;
+  std::vector<std::unique_ptr<TRadioButton>> items_;
+  TOptionGroup group_;
+  int columns_;
+  TDpiScale scale_;
+};
+
+}  // namespace kousuan

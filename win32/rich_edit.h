@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "text_font.h"
+#include "window.h"
+
+namespace kousuan {
+
+// The worksheet's text area over the system's rich edit control: plain text in the one font of the area, no
+// wrapping, both scroll bars when the text needs them, freely editable, holding at most kTextCapacity UTF-16
+// units (a line break counts as one) whether the text is appended, typed or pasted.
+class TRichEdit : public TWindow {
+ public:
+  TRichEdit(HWND parent, int id);
+
+  // Adds `line` (UTF-8) as the new last line: after the text when it is empty or ends with a line break,
+  // after a new line break otherwise. Throws ETextCapacityError, keeping what fitted, when it does not fit.
+  void AppendLine(const std::string& line);
+  void Clear();
+
+  // The text in UTF-8, each line break as "\n".
+  std::string PlainText() const;
+  // The length of the text in UTF-16 units, a line break counted as one.
+  std::size_t TextUnits() const;
+
+  TTextFont TextFont() const;
+  // Gives all of the text, and whatever is typed later, the font.
+  void SetTextFont(const TTextFont& font);
+};
+
+}  // namespace kousuan

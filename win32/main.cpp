@@ -69,12 +69,16 @@ TForm1::~TForm1() {
   if (font_) DeleteObject(font_);
 }
 
-template <class Control>
-Control* TForm1::Find(const char* name) const {
+TWindow* TForm1::Control(std::string_view name) const {
   const auto specs = Form1Controls();
-  for (std::size_t i = 0; i < specs.size(); ++i)
-    if (std::string_view(specs[i].Name) == name) return dynamic_cast<Control*>(controls_[i].get());
+  for (std::size_t i = 0; i < specs.size() && i < controls_.size(); ++i)
+    if (specs[i].Name == name) return controls_[i].get();
   return nullptr;
+}
+
+template <class Kind>
+Kind* TForm1::Find(const char* name) const {
+  return dynamic_cast<Kind*>(Control(name));
 }
 
 void TForm1::CreateControls() {
@@ -145,7 +149,7 @@ void TForm1::SetTabOrder() {
       for (int item = 0; item < RadioGroup2->Count(); ++item) tabOrder_.push_back(RadioGroup2->Item(item).Handle());
       continue;
     }
-    tabOrder_.push_back(Find<TWindow>(spec->Name)->Handle());
+    tabOrder_.push_back(Control(spec->Name)->Handle());
   }
 }
 
@@ -220,7 +224,10 @@ void TForm1::ArrangeAnchored(int clientWidth, int clientHeight) {
       controls_[i]->SetBounds(scale_.Anchored(specs[i], clientWidth, clientHeight));
 }
 
-void TForm1::Button1Click() { GenerateWorksheet(*this); }
+void TForm1::Button1Click() {
+  const TTextAreaUpdate update(*RichEdit1);
+  GenerateWorksheet(*this);
+}
 
 void TForm1::Button2Click() { RichEdit1->Clear(); }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "button.h"
@@ -53,6 +54,8 @@ class TForm1 : public TWindow, public IWorksheetForm {
   bool IsDialogMessage(const MSG& message);
   // Moves the focus to the next control in tab order that takes it (the previous one when not `forward`).
   void SelectNext(bool forward);
+  // The control of that name in the window's description, or nullptr.
+  TWindow* Control(std::string_view name) const;
 
   // The commands. They raise their errors to the caller; a click runs them through the command boundary.
   void Button1Click();  // Generate
@@ -112,8 +115,8 @@ class TForm1 : public TWindow, public IWorksheetForm {
   bool MoveBetweenOptions(int step);
 
   TEdit* Field(TWorksheetField field) const;
-  template <class Control>
-  Control* Find(const char* name) const;
+  template <class Kind>
+  Kind* Find(const char* name) const;
 
   // Shows the print dialog; true when it was confirmed.
   bool ExecutePrintDialog();

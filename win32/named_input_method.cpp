@@ -1,5 +1,6 @@
-#include <imm.h>
 #include <windows.h>
+// The headers below need the types of windows.h.
+#include <imm.h>
 
 #include <vector>
 

@@ -22,9 +22,12 @@ TRadioGroup::TRadioGroup(HWND parent, int id, std::span<const char* const> items
 LRESULT TRadioGroup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFONT:
-      frame_->SetFont(reinterpret_cast<HFONT>(wParam));
-      for (const auto& item : items_) item->SetFont(reinterpret_cast<HFONT>(wParam));
+      font_ = reinterpret_cast<HFONT>(wParam);
+      frame_->SetFont(font_);
+      for (const auto& item : items_) item->SetFont(font_);
       return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font_);
     case WM_SIZE:
       ArrangeItems();
       return 0;

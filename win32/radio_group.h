@@ -31,6 +31,7 @@ class TRadioGroup : public TWindow {
   std::unique_ptr<TGroupBox> frame_;
   std::vector<std::unique_ptr<TRadioButton>> items_;
   TOptionGroup group_;
+  HFONT font_ = nullptr;
   int columns_;
   TDpiScale scale_;
 };

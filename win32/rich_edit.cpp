@@ -18,6 +18,39 @@ const wchar_t* RichEditClass() {
   return MSFTEDIT_CLASS;
 }
 
+// Every kind of line break a paste may carry becomes the control's own, so a break is one unit.
+std::wstring WithPlainLineBreaks(std::wstring_view text) {
+  std::wstring plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+    plain += text[i] == L'\n' || text[i] == L'\v' || text[i] == 0x2028 || text[i] == 0x2029 ? L'\r' : text[i];
+  }
+  return plain;
+}
+
+// Cuts `text` to at most `room` units without splitting a surrogate pair.
+std::wstring Fitted(std::wstring text, std::size_t room) {
+  if (text.size() <= room) return text;
+  std::size_t cut = room;
+  if (cut > 0 && IS_HIGH_SURROGATE(text[cut - 1])) --cut;
+  text.resize(cut);
+  return text;
+}
+
+std::wstring ClipboardText(HWND owner) {
+  std::wstring text;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return text;
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
 }  // namespace
 
 TRichEdit::TRichEdit(HWND parent, int id) {
@@ -63,8 +96,40 @@ void TRichEdit::AppendLine(const std::string& line) {
   CHARRANGE end{static_cast<LONG>(used), static_cast<LONG>(used)};
   SendMessageW(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
   SendMessageW(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-  SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);  // the view follows the appended text
+  if (!updating_) SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);  // the view follows the appended text
   if (!plan.Complete) throw ETextCapacityError();
+}
+
+void TRichEdit::BeginUpdate() {
+  if (updating_++ == 0) SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
+}
+
+void TRichEdit::EndUpdate() {
+  if (--updating_ > 0) return;
+  SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(Handle(), nullptr, TRUE);
+  SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The control pastes on Ctrl+V and Shift+Insert by itself, past the message; both come here instead.
+  const bool pasteKey = message == WM_KEYDOWN && ((GetKeyState(VK_CONTROL) < 0 && wParam == 'V') ||
+                                                  (GetKeyState(VK_SHIFT) < 0 && wParam == VK_INSERT));
+  if (message == WM_PASTE || pasteKey) {
+    Paste();
+    return 0;
+  }
+  return TWindow::HandleMessage(message, wParam, lParam);
+}
+
+void TRichEdit::Paste() {
+  if (GetWindowLongPtrW(Handle(), GWL_STYLE) & ES_READONLY) return;
+  CHARRANGE selection{};
+  SendMessageW(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  const std::size_t kept = TextUnits() - static_cast<std::size_t>(selection.cpMax - selection.cpMin);
+  const std::size_t room = kept < kTextCapacity ? kTextCapacity - kept : 0;
+  const std::wstring text = Fitted(WithPlainLineBreaks(ClipboardText(Handle())), room);
+  SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void TRichEdit::Clear() { SetText(L""); }

@@ -25,9 +25,35 @@ class TRichEdit : public TWindow {
   // The length of the text in UTF-16 units, a line break counted as one.
   std::size_t TextUnits() const;
 
+  // While a command appends line after line the control neither redraws nor scrolls; once it ends, the view
+  // shows the end of the text. Nested calls count.
+  void BeginUpdate();
+  void EndUpdate();
+
   TTextFont TextFont() const;
   // Gives all of the text, and whatever is typed later, the font.
   void SetTextFont(const TTextFont& font);
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // Puts the clipboard's text in place of the selection, as much of it as fits.
+  void Paste();
+
+  int updating_ = 0;
+};
+
+// Holds the text area's redrawing for as long as it lives.
+class TTextAreaUpdate {
+ public:
+  explicit TTextAreaUpdate(TRichEdit& textArea) : textArea_(textArea) { textArea_.BeginUpdate(); }
+  ~TTextAreaUpdate() { textArea_.EndUpdate(); }
+  TTextAreaUpdate(const TTextAreaUpdate&) = delete;
+  TTextAreaUpdate& operator=(const TTextAreaUpdate&) = delete;
+
+ private:
+  TRichEdit& textArea_;
 };
 
 }  // namespace kousuan

@@ -1,5 +1,6 @@
-#include <richedit.h>
 #include <windows.h>
+// The headers below need the types of windows.h.
+#include <richedit.h>
 #include <winspool.h>
 
 #include "printer.h"

@@ -1,5 +1,6 @@
-#include <commdlg.h>
 #include <windows.h>
+// The headers below need the types of windows.h.
+#include <commdlg.h>
 
 #include "dialogs.h"
 #include "dpi_scale.h"

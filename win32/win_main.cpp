@@ -1,6 +1,7 @@
 // The program: starts the window and runs its message loop until the window is closed.
-#include <commctrl.h>
 #include <windows.h>
+// The headers below need the types of windows.h.
+#include <commctrl.h>
 
 #include "main.h"
 

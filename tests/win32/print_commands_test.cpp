@@ -1,0 +1,174 @@
+// Print and Repeat generate behind a print dialog the test answers, with the jobs taken by a fake printer.
+#include <gtest/gtest.h>
+#include <windows.h>
+// The headers below need the types of windows.h.
+#include <richedit.h>
+
+#include <set>
+#include <string>
+
+#include "wide_text.h"
+#include "window_test_support.h"
+
+namespace kousuan {
+namespace {
+
+// A print dialog confirmed with `device` and `copies` the first time, and as it stands after that.
+std::function<bool(TPrinterSettings&)> ConfirmWith(const std::wstring& device, short copies) {
+  return [device, copies](TPrinterSettings& settings) {
+    if (settings.Empty()) settings = MakePrinterSettings(device, copies);
+    return true;
+  };
+}
+
+void SetCopies(TForm1& form, const wchar_t* text) {
+  SendMessageW(form.Edit6->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
+
+TEST(Print, CancelledPrintsNothingAndConfirmedPrintsTheTextAsItStands) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  form.Button1->Click();
+  SendMessageW(form.RichEdit1->Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"hand edit"));
+  form.Button3->Click();
+  EXPECT_EQ(shown.Dialogs.PrintDialogsShown, 1);
+  EXPECT_TRUE(shown.Printer.Jobs.empty());
+
+  shown.Dialogs.AnswerPrintDialog = ConfirmWith(L"Printer A", 1);
+  form.Button3->Click();
+  ASSERT_EQ(shown.Printer.Jobs.size(), 1u);
+  EXPECT_EQ(shown.Printer.Jobs[0].Text, TextArea(form));
+  EXPECT_NE(shown.Printer.Jobs[0].Text.find("hand edit"), std::string::npos);
+}
+
+// A confirmed choice is the printer and settings of every later dialog and job; until then each dialog starts
+// from the system's default printer.
+TEST(Print, TheConfirmedPrinterAndItsSettingsHoldForLaterPrints) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  std::vector<std::wstring> startedFrom;
+  shown.Dialogs.AnswerPrintDialog = [&](TPrinterSettings& settings) {
+    startedFrom.push_back(DeviceOf(settings));
+    return ConfirmWith(L"Printer B", 3)(settings);
+  };
+  form.Button3->Click();
+  form.Button3->Click();
+  EXPECT_EQ(startedFrom, (std::vector<std::wstring>{L"", L"Printer B"}));
+  ASSERT_EQ(shown.Printer.Jobs.size(), 2u);
+  for (const auto& job : shown.Printer.Jobs) {
+    EXPECT_EQ(job.Device, L"Printer B");
+    EXPECT_EQ(job.Copies, 3);
+  }
+}
+
+TEST(Print, WithoutADefaultPrinterTheDialogIsNotShown) {
+  TShownForm shown;
+  shown.Printer.HasDefault = false;
+  shown.Form->Button3->Click();
+  EXPECT_EQ(shown.Dialogs.PrintDialogsShown, 0);
+  ASSERT_EQ(shown.Dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(shown.Dialogs.Boxes[0].Text, L"There is no default printer currently selected.");
+  EXPECT_EQ(shown.Dialogs.Boxes[0].Style, static_cast<UINT>(MB_ICONSTOP | MB_OK));
+}
+
+TEST(Print, APrinterChosenOnceNeedsNoDefaultPrinterAnyMore) {
+  TShownForm shown;
+  shown.Dialogs.AnswerPrintDialog = ConfirmWith(L"Printer C", 1);
+  shown.Form->Button3->Click();
+  shown.Printer.HasDefault = false;
+  shown.Form->Button3->Click();
+  EXPECT_EQ(shown.Printer.Jobs.size(), 2u);
+  EXPECT_TRUE(shown.Dialogs.Boxes.empty());
+}
+
+TEST(RepeatGenerate, PrintsEachCopyAsAJobOfItsOwnWithFreshProblems) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  SetWindowTextW(form.RichEdit1->Handle(), L"before");
+  SetCopies(form, L"3");
+  shown.Dialogs.AnswerPrintDialog = ConfirmWith(L"Printer A", 2);
+  form.Button5->Click();
+  EXPECT_EQ(shown.Dialogs.PrintDialogsShown, 1);
+  ASSERT_EQ(shown.Printer.Jobs.size(), 3u);
+  std::set<std::string> different;
+  for (const auto& job : shown.Printer.Jobs) {
+    EXPECT_EQ(job.Text.find("before"), std::string::npos);
+    EXPECT_EQ(job.Copies, 2);
+    different.insert(job.Text);
+  }
+  EXPECT_EQ(different.size(), 3u);
+  EXPECT_EQ(TextArea(form), shown.Printer.Jobs.back().Text);
+}
+
+TEST(RepeatGenerate, NoCopiesShowsTheDialogAndChangesNothing) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  SetWindowTextW(form.RichEdit1->Handle(), L"kept");
+  SetCopies(form, L"0");
+  shown.Dialogs.AnswerPrintDialog = ConfirmWith(L"Printer A", 1);
+  form.Button5->Click();
+  EXPECT_EQ(shown.Dialogs.PrintDialogsShown, 1);
+  EXPECT_TRUE(shown.Printer.Jobs.empty());
+  EXPECT_EQ(TextArea(form), "kept");
+}
+
+TEST(RepeatGenerate, AnInvalidCopiesFieldStopsBeforeTheDialog) {
+  TShownForm shown;
+  SetCopies(*shown.Form, L"abc");
+  shown.Form->Button5->Click();
+  EXPECT_EQ(shown.Dialogs.PrintDialogsShown, 0);
+  ASSERT_EQ(shown.Dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(shown.Dialogs.Boxes[0].Text, L"'abc' is not a valid integer value.");
+}
+
+// A failing copy ends the loop: the copies before it are printed, it is not, and the text area keeps what its
+// generation appended.
+TEST(RepeatGenerate, AnErrorInACopyStopsTheLoopThere) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  SetCopies(form, L"5");
+  shown.Dialogs.AnswerPrintDialog = ConfirmWith(L"Printer A", 1);
+  shown.Printer.BeforeJob = [](int job) {
+    if (job == 1) throw std::runtime_error("Printing failed");
+  };
+  form.Button5->Click();
+  ASSERT_EQ(shown.Printer.Jobs.size(), 1u);
+  ASSERT_EQ(shown.Dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(shown.Dialogs.Boxes[0].Text, L"Printing failed.");
+  EXPECT_NE(TextArea(form), "");
+  EXPECT_NE(TextArea(form), shown.Printer.Jobs[0].Text);
+}
+
+TEST(Font, ConfirmedGivesTheTextAreaTheChosenFontForGoodAndCancelledChangesNothing) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  const TTextFont start = form.RichEdit1->TextFont();
+  form.Button4->Click();  // cancelled
+  ASSERT_EQ(shown.Dialogs.FontDialogsShown.size(), 1u);
+  EXPECT_EQ(shown.Dialogs.FontDialogsShown[0], start);
+  EXPECT_EQ(form.RichEdit1->TextFont(), start);
+
+  const TTextFont chosen{L"Arial", 360, false, true, true, false, RGB(200, 0, 0), ANSI_CHARSET};
+  shown.Dialogs.AnswerFontDialog = [&](TTextFont& font) {
+    font = chosen;
+    return true;
+  };
+  form.Button1->Click();
+  form.Button4->Click();
+  EXPECT_EQ(form.RichEdit1->TextFont(), chosen);
+  // All of the text carries it, and so does whatever comes after a Clear.
+  CHARFORMAT2W all{};
+  all.cbSize = sizeof all;
+  SendMessageW(form.RichEdit1->Handle(), EM_SETSEL, 0, -1);
+  SendMessageW(form.RichEdit1->Handle(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&all));
+  EXPECT_EQ(std::wstring(all.szFaceName), L"Arial");
+  EXPECT_EQ(all.crTextColor, RGB(200, 0, 0));
+  form.Button2->Click();
+  form.Button1->Click();
+  EXPECT_EQ(form.RichEdit1->TextFont(), chosen);
+  form.Button4->Click();
+  EXPECT_EQ(shown.Dialogs.FontDialogsShown.back(), chosen);
+}
+
+}  // namespace
+}  // namespace kousuan

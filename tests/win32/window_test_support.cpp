@@ -1,0 +1,119 @@
+#include "window_test_support.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "wide_text.h"
+#include "window_layout.h"
+
+namespace kousuan {
+
+bool TFakeDialogs::ExecutePrintDialog(HWND, TPrinterSettings& settings) {
+  ++PrintDialogsShown;
+  return AnswerPrintDialog(settings);
+}
+
+bool TFakeDialogs::ExecuteFontDialog(HWND, TTextFont& font) {
+  FontDialogsShown.push_back(font);
+  return AnswerFontDialog(font);
+}
+
+void TFakeDialogs::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT style) {
+  Boxes.push_back({owner, text, title, style});
+}
+
+void TFakePrinter::PrintRichEdit(HWND richEdit, const TPrinterSettings& settings) {
+  if (BeforeJob) BeforeJob(static_cast<int>(Jobs.size()));
+  const auto* textArea = dynamic_cast<TRichEdit*>(TWindow::FromHandle(richEdit));
+  Jobs.push_back({textArea ? textArea->PlainText() : "<not the text area>", DeviceOf(settings), CopiesOf(settings)});
+}
+
+TPrinterSettings MakePrinterSettings(const std::wstring& device, short copies) {
+  const HGLOBAL mode = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEW));
+  auto* devMode = static_cast<DEVMODEW*>(GlobalLock(mode));
+  devMode->dmSize = sizeof(DEVMODEW);
+  devMode->dmFields = DM_COPIES;
+  devMode->dmCopies = copies;
+  lstrcpynW(devMode->dmDeviceName, device.c_str(), CCHDEVICENAME);
+  GlobalUnlock(mode);
+
+  const std::wstring driver = L"winspool";
+  const std::size_t chars = 1 + driver.size() + 1 + device.size() + 1 + 1;
+  const HGLOBAL names = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVNAMES) + chars * sizeof(wchar_t));
+  auto* devNames = static_cast<DEVNAMES*>(GlobalLock(names));
+  auto* text = reinterpret_cast<wchar_t*>(devNames);
+  WORD at = sizeof(DEVNAMES) / sizeof(wchar_t);
+  devNames->wDriverOffset = at;
+  std::memcpy(text + at, driver.c_str(), (driver.size() + 1) * sizeof(wchar_t));
+  at += static_cast<WORD>(driver.size() + 1);
+  devNames->wDeviceOffset = at;
+  std::memcpy(text + at, device.c_str(), (device.size() + 1) * sizeof(wchar_t));
+  at += static_cast<WORD>(device.size() + 1);
+  devNames->wOutputOffset = at;
+  GlobalUnlock(names);
+  return TPrinterSettings(mode, names);
+}
+
+std::wstring DeviceOf(const TPrinterSettings& settings) {
+  if (settings.Empty()) return L"";
+  const auto* names = static_cast<const DEVNAMES*>(GlobalLock(settings.DevNames()));
+  std::wstring device = reinterpret_cast<const wchar_t*>(names) + names->wDeviceOffset;
+  GlobalUnlock(settings.DevNames());
+  return device;
+}
+
+short CopiesOf(const TPrinterSettings& settings) {
+  if (!settings.DevMode()) return 0;
+  const auto* mode = static_cast<const DEVMODEW*>(GlobalLock(settings.DevMode()));
+  const short copies = mode->dmCopies;
+  GlobalUnlock(settings.DevMode());
+  return copies;
+}
+
+TShownForm::TShownForm(int dpi, IDialogs* dialogs) {
+  static const bool controls = [] {
+    INITCOMMONCONTROLSEX init{sizeof init, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    return InitCommonControlsEx(&init);
+  }();
+  (void)controls;
+  Form = std::make_unique<TForm1>(TForm1Services{dialogs ? *dialogs : Dialogs, Printer, InputMethod, dpi});
+  Form->Show();
+  SetForegroundWindow(Form->Handle());
+  PumpMessages(Form.get());
+}
+
+void PumpMessages(TForm1* form) {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (form && form->IsDialogMessage(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+bool PressKey(TForm1& form, WPARAM key) {
+  const MSG message{GetFocus(), WM_KEYDOWN, key, 1, static_cast<DWORD>(GetMessageTime()), {}};
+  return form.IsDialogMessage(message);
+}
+
+std::string FocusedControl(const TForm1& form) {
+  const HWND focus = GetFocus();
+  for (const TControlSpec& spec : Form1Controls()) {
+    const TWindow* control = form.Control(spec.Name);
+    if (control && control->Handle() == focus) return spec.Name;
+  }
+  for (int item = 0; item < form.RadioGroup2->Count(); ++item)
+    if (form.RadioGroup2->Item(item).Handle() == focus) return "RadioGroup2[" + std::to_string(item) + "]";
+  return "";
+}
+
+std::string TextOf(HWND window) {
+  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+  text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+  return WideToUtf8(text);
+}
+
+std::string TextArea(const TForm1& form) { return form.RichEdit1->PlainText(); }
+
+}  // namespace kousuan

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs.h"
+#include "input_method.h"
+#include "main.h"
+#include "printer.h"
+
+namespace kousuan {
+
+// Answers the window's dialogs as a test tells it to and remembers what was shown.
+class TFakeDialogs : public IDialogs {
+ public:
+  struct TBox {
+    HWND Owner;
+    std::wstring Text;
+    std::wstring Title;
+    UINT Style;
+  };
+
+  bool ExecutePrintDialog(HWND owner, TPrinterSettings& settings) override;
+  bool ExecuteFontDialog(HWND owner, TTextFont& font) override;
+  void ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT style) override;
+
+  // What the dialogs answer; by default each is cancelled.
+  std::function<bool(TPrinterSettings&)> AnswerPrintDialog = [](TPrinterSettings&) { return false; };
+  std::function<bool(TTextFont&)> AnswerFontDialog = [](TTextFont&) { return false; };
+
+  int PrintDialogsShown = 0;
+  std::vector<TTextFont> FontDialogsShown;  // the font each one started from
+  std::vector<TBox> Boxes;
+};
+
+// Takes the text area's print jobs instead of a spooler.
+class TFakePrinter : public IPrinter {
+ public:
+  struct TJob {
+    std::string Text;
+    std::wstring Device;  // of the settings the job was printed with
+    short Copies;
+  };
+
+  bool HasDefaultPrinter() const override { return HasDefault; }
+  void PrintRichEdit(HWND richEdit, const TPrinterSettings& settings) override;
+
+  bool HasDefault = true;
+  std::function<void(int job)> BeforeJob;  // may throw, as a failing spooler does
+  std::vector<TJob> Jobs;
+};
+
+class TFakeInputMethod : public IInputMethod {
+ public:
+  void Enter() override { Calls.push_back("enter"); }
+  void Exit() override { Calls.push_back("exit"); }
+
+  std::vector<std::string> Calls;
+};
+
+// Printer settings as a confirmed print dialog hands them over: `device`, printing `copies` copies.
+TPrinterSettings MakePrinterSettings(const std::wstring& device, short copies);
+std::wstring DeviceOf(const TPrinterSettings& settings);
+short CopiesOf(const TPrinterSettings& settings);
+
+// The window over fake dialogs (or the given ones), printer and input method, shown as the program shows it.
+struct TShownForm {
+  explicit TShownForm(int dpi = 96, IDialogs* dialogs = nullptr);
+
+  TFakeDialogs Dialogs;
+  TFakePrinter Printer;
+  TFakeInputMethod InputMethod;
+  std::unique_ptr<TForm1> Form;
+};
+
+// Handles the messages waiting in the queue, through the window's keyboard handling as the program does.
+void PumpMessages(TForm1* form = nullptr);
+
+// A key pressed while `focus` has the focus, as the message loop sees it; true when the window took it.
+bool PressKey(TForm1& form, WPARAM key);
+
+// The name of the window's control that has the focus ("" for none).
+std::string FocusedControl(const TForm1& form);
+
+std::string TextOf(HWND window);
+
+// The window's text area, each line break as "\n".
+std::string TextArea(const TForm1& form);
+
+}  // namespace kousuan

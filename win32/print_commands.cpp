@@ -10,7 +10,9 @@ bool TForm1::ExecutePrintDialog() {
   return services_.Dialogs.ExecutePrintDialog(Handle(), printer_);
 }
 
-void TForm1::PrintTextArea() { services_.Printer.PrintRichEdit(RichEdit1->Handle(), printer_); }
+void TForm1::PrintTextArea() {
+  services_.Printer.PrintText(Utf8ToWide(RichEdit1->PlainText()), RichEdit1->TextFont(), printer_);
+}
 
 TPrintSteps TForm1::PrintSteps() {
   return {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); }, [this] { Button1Click(); },

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "printer_settings.h"
+#include "text_font.h"
 
 namespace kousuan {
 
@@ -14,17 +17,15 @@ class IPrinter {
 
   // Whether the system has a default printer for a first print dialog to start from.
   virtual bool HasDefaultPrinter() const = 0;
-  // Prints the whole text of the rich edit control `richEdit` as one job; throws EPrinter when printing fails.
-  virtual void PrintRichEdit(HWND richEdit, const TPrinterSettings& settings) = 0;
+  // Prints `text` ("\n" between lines) in `font` as one job; throws EPrinter when printing fails.
+  virtual void PrintText(std::wstring_view text, const TTextFont& font, const TPrinterSettings& settings) = 0;
 };
 
 class TSpoolerPrinter : public IPrinter {
  public:
   bool HasDefaultPrinter() const override;
-  // One job with an empty document name. The text fills the printer's printable area from its top-left corner in
-  // the control's font, its lines broken at the area's width, page after page until its last character; an empty
-  // text gives one blank page.
-  void PrintRichEdit(HWND richEdit, const TPrinterSettings& settings) override;
+  // One job with an empty document name, laid out as PrintPages does.
+  void PrintText(std::wstring_view text, const TTextFont& font, const TPrinterSettings& settings) override;
 };
 
 }  // namespace kousuan

@@ -168,6 +168,11 @@ TEST(Font, ConfirmedGivesTheTextAreaTheChosenFontForGoodAndCancelledChangesNothi
   EXPECT_EQ(form.RichEdit1->TextFont(), chosen);
   form.Button4->Click();
   EXPECT_EQ(shown.Dialogs.FontDialogsShown.back(), chosen);
+  // And so does every print.
+  shown.Dialogs.AnswerPrintDialog = ConfirmWith(L"Printer A", 1);
+  form.Button3->Click();
+  ASSERT_EQ(shown.Printer.Jobs.size(), 1u);
+  EXPECT_EQ(shown.Printer.Jobs[0].Font, chosen);
 }
 
 }  // namespace

@@ -23,10 +23,9 @@ void TFakeDialogs::ShowMessage(HWND owner, const std::wstring& text, const std::
   Boxes.push_back({owner, text, title, style});
 }
 
-void TFakePrinter::PrintRichEdit(HWND richEdit, const TPrinterSettings& settings) {
+void TFakePrinter::PrintText(std::wstring_view text, const TTextFont& font, const TPrinterSettings& settings) {
   if (BeforeJob) BeforeJob(static_cast<int>(Jobs.size()));
-  const auto* textArea = dynamic_cast<TRichEdit*>(TWindow::FromHandle(richEdit));
-  Jobs.push_back({textArea ? textArea->PlainText() : "<not the text area>", DeviceOf(settings), CopiesOf(settings)});
+  Jobs.push_back({WideToUtf8(text), font, DeviceOf(settings), CopiesOf(settings)});
 }
 
 TPrinterSettings MakePrinterSettings(const std::wstring& device, short copies) {

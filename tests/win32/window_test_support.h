@@ -42,12 +42,13 @@ class TFakePrinter : public IPrinter {
  public:
   struct TJob {
     std::string Text;
+    TTextFont Font;
     std::wstring Device;  // of the settings the job was printed with
     short Copies;
   };
 
   bool HasDefaultPrinter() const override { return HasDefault; }
-  void PrintRichEdit(HWND richEdit, const TPrinterSettings& settings) override;
+  void PrintText(std::wstring_view text, const TTextFont& font, const TPrinterSettings& settings) override;
 
   bool HasDefault = true;
   std::function<void(int job)> BeforeJob;  // may throw, as a failing spooler does

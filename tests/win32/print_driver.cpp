@@ -1,0 +1,91 @@
+// Runs one of the window's print commands against the system's default printer, for print_test.sh to read back
+// from the spooler: the print dialog is confirmed with the default printer as it comes, and the text area's final
+// text goes to standard output. An error box makes the run fail.
+//
+//   win32_print_driver.exe empty|worksheet|pages|long-row|repeat
+#include <windows.h>
+// The headers below need the types of windows.h.
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "main.h"
+#include "wide_text.h"
+
+namespace kousuan {
+namespace {
+
+class TDefaultPrinterDialogs : public IDialogs {
+ public:
+  bool ExecutePrintDialog(HWND, TPrinterSettings& settings) override {
+    PRINTDLGW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.Flags = PD_RETURNDEFAULT;
+    if (!PrintDlgW(&dialog)) return false;
+    settings = TPrinterSettings(dialog.hDevMode, dialog.hDevNames);
+    return true;
+  }
+  bool ExecuteFontDialog(HWND, TTextFont&) override { return false; }
+  void ShowMessage(HWND, const std::wstring& text, const std::wstring&, UINT) override {
+    std::cerr << "error box: " << WideToUtf8(text) << "\n";
+    Failed = true;
+  }
+  bool Failed = false;
+};
+
+class TNoInputMethod : public IInputMethod {
+ public:
+  void Enter() override {}
+  void Exit() override {}
+};
+
+void SetText(TWindow& control, const std::string& text) {
+  SendMessageW(control.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf8ToWide(text).c_str()));
+}
+
+}  // namespace
+}  // namespace kousuan
+
+int main(int argc, char* argv[]) {
+  using namespace kousuan;
+  if (argc != 2) {
+    std::cerr << "usage: win32_print_driver empty|worksheet|pages|long-row|repeat\n";
+    return 2;
+  }
+  const std::string scenario = argv[1];
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  TDefaultPrinterDialogs dialogs;
+  TSpoolerPrinter printer;
+  TNoInputMethod inputMethod;
+  TForm1 form({dialogs, printer, inputMethod, 96});
+  form.Show();
+
+  if (scenario == "empty") {
+    form.Button3->Click();
+  } else if (scenario == "worksheet") {
+    form.Button1->Click();
+    form.Button3->Click();
+  } else if (scenario == "pages") {
+    SetText(*form.Edit2, "100");
+    form.Button1->Click();
+    form.Button3->Click();
+  } else if (scenario == "long-row") {
+    std::string row;
+    for (int i = 0; i < 40; ++i) row += "1234567890";
+    form.AppendLine(row);
+    form.Button3->Click();
+  } else if (scenario == "repeat") {
+    SetText(*form.Edit6, "3");
+    form.Button5->Click();
+  } else {
+    std::cerr << "unknown scenario " << scenario << "\n";
+    return 2;
+  }
+  const std::string text = form.RichEdit1->PlainText();
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return dialogs.Failed ? 1 : 0;
+}

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Prints through the window's own commands under Wine and reads the jobs back from the private spooler: one job
+# per print, each with an empty title, the text area's problems in print in their order, pages as the text needs.
+#
+#   print_test.sh <wine run script> <win32_print_driver.exe> <scenario> <page image>
+set -euo pipefail
+run=$1 driver=$2 scenario=$3 image=$4
+jobs=${KOUSUAN_PRINT_JOBS:?names the spooler jobs folder}
+reader=$(dirname "$0")/../wine/print_jobs.sh
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+case "$scenario" in
+  repeat) expected_jobs=3 ;;
+  *) expected_jobs=1 ;;
+esac
+
+before=$("$reader" list "$jobs" | wc -l)
+"$run" "$driver" "$scenario" >"$scratch/text_area.txt"
+"$reader" wait "$jobs" $((before + expected_jobs))
+sleep 1  # a further job, if one comes, would come now
+mapfile -t new_jobs < <("$reader" list "$jobs" | tail -n +$((before + 1)))
+status=0
+fail() {
+  echo "$scenario: $*" >&2
+  status=1
+}
+[[ ${#new_jobs[@]} -eq $expected_jobs ]] || fail "expected $expected_jobs jobs, got ${#new_jobs[@]}"
+
+# The problems of a text ("12+34=", "81/9=" …), one a line, in their order.
+problems() { grep -oE '[0-9]+ ?[-+x/] ?[0-9]+ ?=' | tr -d ' '; }
+
+problems <"$scratch/text_area.txt" >"$scratch/text_area.problems" || true
+for job in "${new_jobs[@]}"; do
+  title=$("$reader" title "$jobs" "$job")
+  [[ -z "$title" ]] || fail "job $job is titled '$title', expected no title"
+  "$reader" text "$jobs" "$job" >"$scratch/$job.txt"
+  problems <"$scratch/$job.txt" >"$scratch/$job.problems" || true
+done
+last=${new_jobs[-1]}
+pages=$("$reader" pages "$jobs" "$last")
+
+case "$scenario" in
+  empty)
+    [[ $pages -eq 1 ]] || fail "an empty text area printed $pages pages, expected one blank page"
+    [[ -z "$(tr -d '[:space:]' <"$scratch/$last.txt")" ]] || fail "an empty text area printed text"
+    ;;
+  worksheet | pages)
+    [[ -s "$scratch/text_area.problems" ]] || fail "the text area holds no problems"
+    cmp -s "$scratch/text_area.problems" "$scratch/$last.problems" || fail "the printed problems differ from the text area's"
+    grep -qF "姓名：" "$scratch/$last.txt" || fail "the header is not in print"
+    if [[ $scenario == pages ]]; then
+      [[ $pages -ge 2 ]] || fail "100 rows printed on $pages page(s)"
+    else
+      [[ $pages -eq 1 ]] || fail "a default worksheet printed on $pages pages, expected one"
+    fi
+    ;;
+  long-row)
+    # One row of 400 digits on screen is broken at the page's width on paper, its digits all there in order.
+    rows=$(grep -c '[0-9]' "$scratch/$last.txt")
+    [[ $rows -ge 2 ]] || fail "the 400-digit row was printed on $rows line(s), expected it broken"
+    digits=$(tr -cd '0-9' <"$scratch/$last.txt")
+    [[ $digits == "$(printf '1234567890%.0s' {1..40})" ]] || fail "the printed digits are not the row's"
+    ;;
+  repeat)
+    for ((i = 0; i < ${#new_jobs[@]}; ++i)); do
+      [[ -s "$scratch/${new_jobs[i]}.problems" ]] || fail "copy $((i + 1)) has no problems in print"
+      for ((j = i + 1; j < ${#new_jobs[@]}; ++j)); do
+        ! cmp -s "$scratch/${new_jobs[i]}.problems" "$scratch/${new_jobs[j]}.problems" ||
+          fail "copies $((i + 1)) and $((j + 1)) have the same problems"
+      done
+    done
+    cmp -s "$scratch/text_area.problems" "$scratch/$last.problems" || fail "the text area does not hold the last copy"
+    ;;
+esac
+"$reader" png "$jobs" "$last" 1 "$image"
+echo "$scenario: ${#new_jobs[@]} job(s), last one $pages page(s); page image $image"
+exit $status

@@ -51,6 +51,26 @@ std::span<const TControlSpec> Form1Controls() {
   return controls;
 }
 
+const char* FieldControl(TWorksheetField field) {
+  switch (field) {
+    case TWorksheetField::Edit1:
+      return "Edit1";
+    case TWorksheetField::Edit2:
+      return "Edit2";
+    case TWorksheetField::Edit3:
+      return "Edit3";
+    case TWorksheetField::Edit4:
+      return "Edit4";
+    case TWorksheetField::Edit5:
+      return "Edit5";
+    case TWorksheetField::Edit7:
+      return "Edit7";
+    case TWorksheetField::Edit8:
+      return "Edit8";
+  }
+  return "";
+}
+
 const TControlSpec& Form1Control(std::string_view name) {
   const auto controls = Form1Controls();
   const auto found = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.Name == name; });

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "worksheet_form.h"
+
 namespace kousuan {
 
 // The main window as data. Each edition builds its window from this one description, so the two cannot drift
@@ -59,6 +61,9 @@ inline constexpr int kRadioGroup2Columns = 2;
 // The six option buttons in the order of TOperationKind.
 inline constexpr const char* kOperationButtons[] = {"RadioButton1", "RadioButton2", "RadioButton3",
                                                     "RadioButton4", "RadioButton5", "RadioButton6"};
+
+// The edit box that holds a field the generator reads.
+const char* FieldControl(TWorksheetField field);
 
 // Every control of the window, in stacking order from the bottom: a control lies on top of those before it
 // (labels under the fields that cover them, each option button on the box of the one to its left).

@@ -186,25 +186,7 @@ void TForm1::Button1Click() { GenerateWorksheet(*this); }
 
 void TForm1::Button2Click() { RichEdit1->clear(); }
 
-QLineEdit* TForm1::Field(TWorksheetField field) const {
-  switch (field) {
-    case TWorksheetField::Edit1:
-      return Edit1;
-    case TWorksheetField::Edit2:
-      return Edit2;
-    case TWorksheetField::Edit3:
-      return Edit3;
-    case TWorksheetField::Edit4:
-      return Edit4;
-    case TWorksheetField::Edit5:
-      return Edit5;
-    case TWorksheetField::Edit7:
-      return Edit7;
-    case TWorksheetField::Edit8:
-      return Edit8;
-  }
-  return nullptr;
-}
+QLineEdit* TForm1::Field(TWorksheetField field) const { return Find<QLineEdit>(FieldControl(field)); }
 
 std::string TForm1::FieldText(TWorksheetField field) const { return Field(field)->text().toStdString(); }
 

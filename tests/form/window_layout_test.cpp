@@ -30,6 +30,19 @@ TEST(WindowLayout, ControlsAreFoundByName) {
   EXPECT_THROW(Form1Control("Edit9"), std::out_of_range);
 }
 
+// The generator reads each field from an edit box that starts with the field's default text, and no two fields
+// share a box.
+TEST(WindowLayout, EachFieldIsAnEditBoxOfItsOwnStartingWithItsDefault) {
+  using enum TWorksheetField;
+  std::set<std::string> boxes;
+  for (const TWorksheetField field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8}) {
+    const TControlSpec& box = Form1Control(FieldControl(field));
+    EXPECT_EQ(box.Kind, TControlKind::Edit) << box.Name;
+    EXPECT_STREQ(box.Text, DefaultFieldText(field)) << box.Name;
+    EXPECT_TRUE(boxes.insert(box.Name).second) << box.Name;
+  }
+}
+
 TEST(WindowLayout, EveryControlFitsTheDesignedClientArea) {
   for (const TControlSpec& control : Form1Controls()) {
     EXPECT_LE(control.Bounds.Left + control.Bounds.Width, kForm1.ClientWidth) << control.Name;

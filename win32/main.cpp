@@ -61,6 +61,7 @@ TForm1::TForm1(const TForm1Services& services) : services_(services), scale_(ser
   SetTabOrder();
   activeControl_ = Button1->Handle();  // takes the focus when the window first becomes active
   ConnectCommands();
+  CreateTextAreaMenu();
   FormCreate();
 }
 
@@ -169,6 +170,12 @@ void TForm1::ConnectCommands() {
     input->OnEnter = [this] { services_.InputMethod.Enter(); };
     input->OnExit = [this] { services_.InputMethod.Exit(); };
   }
+}
+
+void TForm1::CreateTextAreaMenu() {
+  // A is its key in the open menu: none of the standard edit commands takes A.
+  RichEdit1->AddMenuItem(L"打印答案(&A)…",
+                         [this] { RunCommand(Handle(), services_.Dialogs, [&] { PrintAnswers1Click(); }); });
 }
 
 void TForm1::FormCreate() {

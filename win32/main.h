@@ -58,11 +58,12 @@ class TForm1 : public TWindow, public IWorksheetForm {
   TWindow* Control(std::string_view name) const;
 
   // The commands. They raise their errors to the caller; a click runs them through the command boundary.
-  void Button1Click();  // Generate
-  void Button2Click();  // Clear
-  void Button3Click();  // Print
-  void Button4Click();  // Font
-  void Button5Click();  // Repeat generate
+  void Button1Click();        // Generate
+  void Button2Click();        // Clear
+  void Button3Click();        // Print
+  void Button4Click();        // Font
+  void Button5Click();        // Repeat generate
+  void PrintAnswers1Click();  // Print the answer key, from the text area's context menu
 
   std::string FieldText(TWorksheetField field) const override;
   void SetRangeText(const std::string& text) override;
@@ -110,6 +111,7 @@ class TForm1 : public TWindow, public IWorksheetForm {
   void SetFonts();
   void SetTabOrder();
   void ConnectCommands();
+  void CreateTextAreaMenu();
   void FormCreate();
   void ArrangeAnchored(int clientWidth, int clientHeight);
   bool MoveBetweenOptions(int step);

@@ -1,3 +1,4 @@
+#include "answer_key.h"
 #include "main.h"
 #include "print_steps.h"
 #include "printer_error.h"
@@ -22,6 +23,11 @@ TPrintSteps TForm1::PrintSteps() {
 void TForm1::Button3Click() { PrintCommand(PrintSteps()); }
 
 void TForm1::Button5Click() { RepeatGenerateCommand(WideToUtf8(Edit6->Text()), PrintSteps()); }
+
+void TForm1::PrintAnswers1Click() {
+  if (!ExecutePrintDialog()) return;
+  services_.Printer.PrintText(Utf8ToWide(AnswerKey(RichEdit1->PlainText())), RichEdit1->TextFont(), printer_);
+}
 
 void TForm1::Button4Click() {
   TTextFont font = RichEdit1->TextFont();

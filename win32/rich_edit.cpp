@@ -1,6 +1,7 @@
 #include "rich_edit.h"
 
 #include <richedit.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -50,6 +51,9 @@ std::wstring ClipboardText(HWND owner) {
   CloseClipboard();
   return text;
 }
+
+// The standard edit commands' ids in the context menu; added items follow from kFirstAddedItem.
+enum : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll, kFirstAddedItem = 100 };
 
 }  // namespace
 
@@ -119,6 +123,10 @@ LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     Paste();
     return 0;
   }
+  if (message == WM_CONTEXTMENU) {
+    ShowContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    return 0;
+  }
   return TWindow::HandleMessage(message, wParam, lParam);
 }
 
@@ -130,6 +138,69 @@ void TRichEdit::Paste() {
   const std::size_t room = kept < kTextCapacity ? kTextCapacity - kept : 0;
   const std::wstring text = Fitted(WithPlainLineBreaks(ClipboardText(Handle())), room);
   SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void TRichEdit::AddMenuItem(std::wstring caption, std::function<void()> onClick) {
+  menuItems_.push_back({std::move(caption), std::move(onClick)});
+}
+
+HMENU TRichEdit::CreateContextMenu() const {
+  CHARRANGE selection{};
+  SendMessageW(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  const bool selected = selection.cpMax > selection.cpMin;
+  const bool editable = !(GetWindowLongPtrW(Handle(), GWL_STYLE) & ES_READONLY);
+  const auto state = [](bool enabled) { return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED); };
+  const HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, state(editable && SendMessageW(Handle(), EM_CANUNDO, 0, 0)), kUndo, L"撤销(&U)");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, state(editable && selected), kCut, L"剪切(&T)");
+  AppendMenuW(menu, state(selected), kCopy, L"复制(&C)");
+  AppendMenuW(menu, state(editable && IsClipboardFormatAvailable(CF_UNICODETEXT)), kPaste, L"粘贴(&P)");
+  AppendMenuW(menu, state(editable && selected), kDelete, L"删除(&D)");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  // No key of its own: A belongs to an item added after it.
+  AppendMenuW(menu, state(TextUnits() > 0), kSelectAll, L"全选");
+  if (!menuItems_.empty()) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  for (std::size_t i = 0; i < menuItems_.size(); ++i)
+    AppendMenuW(menu, MF_STRING, kFirstAddedItem + i, menuItems_[i].Caption.c_str());
+  return menu;
+}
+
+void TRichEdit::ShowContextMenu(POINT at) {
+  if (at.x == -1 && at.y == -1) {
+    CHARRANGE selection{};
+    SendMessageW(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    POINTL caret{};
+    SendMessageW(Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&caret), selection.cpMax);
+    at = {caret.x, caret.y};
+    ClientToScreen(Handle(), &at);
+  }
+  const HMENU menu = CreateContextMenu();
+  const UINT command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
+  DestroyMenu(menu);
+  switch (command) {
+    case kUndo:
+      SendMessageW(Handle(), EM_UNDO, 0, 0);
+      break;
+    case kCut:
+      SendMessageW(Handle(), WM_CUT, 0, 0);
+      break;
+    case kCopy:
+      SendMessageW(Handle(), WM_COPY, 0, 0);
+      break;
+    case kPaste:
+      Paste();
+      break;
+    case kDelete:
+      SendMessageW(Handle(), WM_CLEAR, 0, 0);
+      break;
+    case kSelectAll:
+      SendMessageW(Handle(), EM_SETSEL, 0, -1);
+      break;
+    default:
+      if (command >= kFirstAddedItem && command - kFirstAddedItem < menuItems_.size())
+        menuItems_[command - kFirstAddedItem].OnClick();
+  }
 }
 
 void TRichEdit::Clear() { SetText(L""); }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "text_font.h"
 #include "window.h"
@@ -30,6 +32,12 @@ class TRichEdit : public TWindow {
   void BeginUpdate();
   void EndUpdate();
 
+  // The context menu: the standard edit commands (撤销, 剪切, 复制, 粘贴, 删除, 全选) enabled as they apply
+  // now, then, after a separator, each item added with AddMenuItem. The caller destroys it.
+  HMENU CreateContextMenu() const;
+  // Adds an item to the end of the context menu that runs `onClick`.
+  void AddMenuItem(std::wstring caption, std::function<void()> onClick);
+
   TTextFont TextFont() const;
   // Gives all of the text, and whatever is typed later, the font.
   void SetTextFont(const TTextFont& font);
@@ -38,8 +46,18 @@ class TRichEdit : public TWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  struct TMenuItem {
+    std::wstring Caption;
+    std::function<void()> OnClick;
+  };
+
   // Puts the clipboard's text in place of the selection, as much of it as fits.
   void Paste();
+  // Shows the context menu at `at` (screen coordinates; at the caret when the keyboard asked for it) and runs
+  // the command chosen.
+  void ShowContextMenu(POINT at);
+
+  std::vector<TMenuItem> menuItems_;
 
   int updating_ = 0;
 };

@@ -6,7 +6,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "answer_key.h"
 #include "wide_text.h"
 #include "window_test_support.h"
 
@@ -173,6 +175,56 @@ TEST(Font, ConfirmedGivesTheTextAreaTheChosenFontForGoodAndCancelledChangesNothi
   form.Button3->Click();
   ASSERT_EQ(shown.Printer.Jobs.size(), 1u);
   EXPECT_EQ(shown.Printer.Jobs[0].Font, chosen);
+}
+
+}  // namespace
+}  // namespace kousuan
+
+namespace kousuan {
+namespace {
+
+std::vector<std::wstring> MenuItems(HMENU menu, std::vector<bool>* enabled = nullptr) {
+  std::vector<std::wstring> items;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
+    items.push_back(text);
+    if (enabled) enabled->push_back(!(GetMenuState(menu, i, MF_BYPOSITION) & MF_GRAYED));
+  }
+  return items;
+}
+
+TEST(AnswerKey, TheTextAreasMenuEndsWithItAfterTheEditCommands) {
+  TShownForm shown;
+  const HMENU menu = shown.Form->RichEdit1->CreateContextMenu();
+  std::vector<bool> enabled;
+  EXPECT_EQ(MenuItems(menu, &enabled),
+            (std::vector<std::wstring>{L"撤销(&U)", L"", L"剪切(&T)", L"复制(&C)", L"粘贴(&P)", L"删除(&D)", L"",
+                                       L"全选", L"", L"打印答案(&A)…"}));
+  DestroyMenu(menu);
+  EXPECT_FALSE(enabled[2]);  // nothing selected to cut
+  EXPECT_FALSE(enabled[7]);  // nor any text to select
+  EXPECT_TRUE(enabled[9]);
+}
+
+// The answer key goes through the print dialog like Print, with the printer chosen there, and leaves the text
+// area as it was.
+TEST(AnswerKey, PrintsTheTextWithItsAnswersAndLeavesTheTextAreaAlone) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  SetWindowTextW(form.RichEdit1->Handle(), L"3+4=\r12/5=");
+  form.PrintAnswers1Click();  // cancelled
+  EXPECT_EQ(shown.Dialogs.PrintDialogsShown, 1);
+  EXPECT_TRUE(shown.Printer.Jobs.empty());
+
+  shown.Dialogs.AnswerPrintDialog = ConfirmWith(L"Printer K", 2);
+  form.PrintAnswers1Click();
+  ASSERT_EQ(shown.Printer.Jobs.size(), 1u);
+  EXPECT_EQ(shown.Printer.Jobs[0].Text, AnswerKey("3+4=\n12/5="));
+  EXPECT_NE(shown.Printer.Jobs[0].Text.find("3+4=7"), std::string::npos);
+  EXPECT_EQ(shown.Printer.Jobs[0].Device, L"Printer K");
+  EXPECT_EQ(shown.Printer.Jobs[0].Font, form.RichEdit1->TextFont());
+  EXPECT_EQ(TextArea(form), "3+4=\n12/5=");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // The headers below need the types of windows.h.
 #include <richedit.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -46,11 +47,6 @@ struct TSetting {
   TWorksheetField Field;
   std::string Text;
 };
-
-const char* FieldName(TWorksheetField field) {
-  constexpr const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit7", "Edit8"};
-  return names[static_cast<int>(field)];
-}
 
 class RecoveryFixture : public testing::Test {
  protected:
@@ -154,7 +150,8 @@ struct TCase {
   TOperationKind Operation = okAdd;
   TLimitMode LimitMode = lmResult;
   // A long line put below the typed text first, as a paste would, so that settings that fill the text area with
-  // empty lines need only a few thousand of them: the system's rich edit control takes minutes for 65,536.
+  // empty lines need only a few thousand of them: Wine's rich edit control takes minutes to append 65,536 lines
+  // one by one, each a paragraph of its own.
   std::size_t Filled = 0;
 };
 
@@ -222,6 +219,9 @@ const std::vector<TCase>& Cases() {
   return cases;
 }
 
+// A failure names its case rather than dumping its bytes.
+void PrintTo(const TCase& c, std::ostream* out) { *out << c.Name; }
+
 class ExtremeSettings : public RecoveryFixture, public testing::WithParamInterface<TCase> {};
 
 TEST_P(ExtremeSettings, EndInTheErrorBoxOrAWorksheetAndKeepTheTypedText) {
@@ -247,6 +247,8 @@ struct TRange {
   std::string Text;
 };
 
+void PrintTo(const TRange& range, std::ostream* out) { *out << range.Name; }
+
 class RangeExtreme : public RecoveryFixture, public testing::WithParamInterface<TRange> {};
 
 // The range bounds every problem, so its extremes meet each operation in both limit modes; each worksheet
@@ -255,8 +257,8 @@ TEST_P(RangeExtreme, GivesAWorksheetUnderEveryOperationInBothLimitModes) {
   for (const TLimitMode limitMode : {lmResult, lmOperands})
     for (const TOperationKind operation : {okAdd, okSubtract, okAddSubtract, okMultiply, okDivide, okMultiplyDivide})
       EXPECT_EQ(Generate({{Edit1, GetParam().Text}, {Edit2, "5"}}, operation, limitMode), "")
-          << FieldName(Edit1) << " '" << GetParam().Text << "', operation " << static_cast<int>(operation)
-          << ", limit mode " << static_cast<int>(limitMode);
+          << "range '" << GetParam().Text << "', operation " << static_cast<int>(operation) << ", limit mode "
+          << static_cast<int>(limitMode);
   EXPECT_TRUE(TextArea(form_).starts_with(kTypedText));
 }
 
@@ -280,6 +282,8 @@ constexpr int kFailingJob = 3;
 
 // Repeat generate converts its copies field before anything else; a count of none or fewer still shows the dialog.
 // Once copies run, each starts by clearing the text area, so the typed text goes with the first of them.
+void PrintTo(const TCopiesCase& c, std::ostream* out) { *out << c.Name; }
+
 class RepeatGenerateExtreme : public RecoveryFixture, public testing::WithParamInterface<TCopiesCase> {};
 
 TEST_P(RepeatGenerateExtreme, EndsInTheErrorBoxOrPrintsTheCopies) {

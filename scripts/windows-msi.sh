@@ -11,12 +11,17 @@ case "$arch" in x64 | x86) ;; *) echo "unknown architecture $arch" >&2; exit 2 ;
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cp "$program" "$stage/kousuan.exe"
+# The icon Programs and Features and the Start menu show: the program's own icon file, built beside it; the
+# program itself would do too, but it would then be stored in the package twice.
+icon=$(dirname "$program")/icon/kousuan.ico
+[[ -f "$icon" ]] || icon=$program
+cp "$icon" "$stage/kousuan.ico"
 # Notepad on older Windows wants CRLF line ends.
 sed 's/$/\r/' "$source_dir/LICENSE" >"$stage/LICENSE.txt"
 mkdir -p "$(dirname "$output")"
 rm -f "$output"
 # wixl finds the files named in the source relative to the working folder.
-(cd "$stage" && wixl -a "$arch" -D Arch="$arch" -D Version="$version" -D Program=kousuan.exe -D Licence=LICENSE.txt \
+(cd "$stage" && wixl -a "$arch" -D Arch="$arch" -D Version="$version" -D Program=kousuan.exe -D Icon=kousuan.ico -D Licence=LICENSE.txt \
   -o "$output" "$source_dir/desktop/kousuan.wxs")
 
 # wixl writes its tables in code page 1252 and drops the Chinese: the package's code page becomes 936, as on a

@@ -7,7 +7,4 @@ for preset in windows-x86 windows-x64; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
 done
-for preset in windows-x86 windows-x64; do
-  program=build/$preset/win32/kousuan.exe
-  if [[ -f "$program" ]]; then echo "$program"; else echo "$preset: built the core and its tests; no window yet"; fi
-done
+ls -l build/windows-x86/win32/kousuan.exe build/windows-x64/win32/kousuan.exe

@@ -8,15 +8,15 @@
 
 namespace kousuan {
 
-const TWindowSpec kForm1{
+const TWindowDesign kForm1{
     "Form1", "Quorvent自家用软件-Tallimor-20060207", {176, 138, 699, 493}, 691, 466, {"宋体", 12, false}};
 
-const TFontSpec kTextAreaFont{"Courier New", 16, true};
+const TFontDesign kTextAreaFont{"Courier New", 16, true};
 
-std::span<const TControlSpec> Form1Controls() {
+std::span<const TControlDesign> Form1Controls() {
   using K = TControlKind;
   constexpr unsigned kTopLeft = akLeft | akTop;
-  static const TControlSpec controls[] = {
+  static const TControlDesign controls[] = {
       {K::Label, "Label1", {8, 16, 24, 12}, "范围", -1, kTopLeft},
       {K::Label, "Label2", {8, 56, 12, 12}, "行", -1, kTopLeft},
       {K::Label, "Label4", {144, 56, 12, 12}, "列", -1, kTopLeft},
@@ -71,14 +71,14 @@ const char* FieldControl(TWorksheetField field) {
   return "";
 }
 
-const TControlSpec& Form1Control(std::string_view name) {
+const TControlDesign& Form1Control(std::string_view name) {
   const auto controls = Form1Controls();
   const auto found = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.Name == name; });
   if (found == controls.end()) throw std::out_of_range("no control named " + std::string(name));
   return *found;
 }
 
-TBounds AnchoredBounds(const TControlSpec& control, int clientWidth, int clientHeight) {
+TBounds AnchoredBounds(const TControlDesign& control, int clientWidth, int clientHeight) {
   TBounds bounds = control.Bounds;
   const int grownWidth = clientWidth - kForm1.ClientWidth;
   const int grownHeight = clientHeight - kForm1.ClientHeight;

@@ -25,7 +25,7 @@ struct TBounds {
   friend bool operator==(const TBounds&, const TBounds&) = default;
 };
 
-struct TControlSpec {
+struct TControlDesign {
   TControlKind Kind;
   const char* Name;  // the control's name, the same in every edition
   TBounds Bounds;
@@ -34,25 +34,25 @@ struct TControlSpec {
   unsigned Anchors;
 };
 
-struct TFontSpec {
+struct TFontDesign {
   const char* Name;  // UTF-8
   int PixelHeight;   // at 96 dots per inch
   bool Bold;
 };
 
-struct TWindowSpec {
+struct TWindowDesign {
   const char* Name;
   const char* Caption;  // UTF-8
   TBounds Frame;        // the whole window when it is not maximized
   int ClientWidth;
   int ClientHeight;
-  TFontSpec Font;
+  TFontDesign Font;
 };
 
-extern const TWindowSpec kForm1;
+extern const TWindowDesign kForm1;
 
 // The text area's font at start.
-extern const TFontSpec kTextAreaFont;
+extern const TFontDesign kTextAreaFont;
 
 // The limit-mode group's items (lmResult, lmOperands) and how many columns they stand in.
 inline constexpr const char* kRadioGroup2Items[] = {"结果", "运算数"};
@@ -67,13 +67,13 @@ const char* FieldControl(TWorksheetField field);
 
 // Every control of the window, in stacking order from the bottom: a control lies on top of those before it
 // (labels under the fields that cover them, each option button on the box of the one to its left).
-std::span<const TControlSpec> Form1Controls();
+std::span<const TControlDesign> Form1Controls();
 
 // The control of that name; throws std::out_of_range for a name the window does not have.
-const TControlSpec& Form1Control(std::string_view name);
+const TControlDesign& Form1Control(std::string_view name);
 
 // Where a control stands when the client area is `clientWidth` × `clientHeight` at 96 dots per inch: an edge
 // anchored on the right or bottom keeps its distance to that edge, and no size goes below zero.
-TBounds AnchoredBounds(const TControlSpec& control, int clientWidth, int clientHeight);
+TBounds AnchoredBounds(const TControlDesign& control, int clientWidth, int clientHeight);
 
 }  // namespace kousuan

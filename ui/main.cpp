@@ -28,9 +28,9 @@ namespace {
 
 QRect ToRect(const TBounds& bounds) { return {bounds.Left, bounds.Top, bounds.Width, bounds.Height}; }
 
-QWidget* MakeControl(const TControlSpec& spec, QWidget* parent) {
-  const QString text = QString::fromUtf8(spec.Text);
-  switch (spec.Kind) {
+QWidget* MakeControl(const TControlDesign& design, QWidget* parent) {
+  const QString text = QString::fromUtf8(design.Text);
+  switch (design.Kind) {
     case TControlKind::Label:
       return new QLabel(text, parent);
     case TControlKind::GroupBox:
@@ -84,10 +84,10 @@ Control* TForm1::Find(const char* name) const {
 
 void TForm1::CreateControls() {
   // Each control is created over the ones before it, so the description's order is the stacking order.
-  for (const TControlSpec& spec : Form1Controls()) {
-    QWidget* control = MakeControl(spec, this);
-    control->setObjectName(QLatin1String(spec.Name));
-    control->setGeometry(ToRect(spec.Bounds));
+  for (const TControlDesign& design : Form1Controls()) {
+    QWidget* control = MakeControl(design, this);
+    control->setObjectName(QLatin1String(design.Name));
+    control->setGeometry(ToRect(design.Bounds));
   }
   Label1 = Find<QLabel>("Label1");
   Label2 = Find<QLabel>("Label2");
@@ -130,20 +130,20 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::SetTabOrder() {
-  std::vector<const TControlSpec*> order;
-  for (const TControlSpec& spec : Form1Controls())
-    if (spec.TabOrder >= 0) order.push_back(&spec);
+  std::vector<const TControlDesign*> order;
+  for (const TControlDesign& design : Form1Controls())
+    if (design.TabOrder >= 0) order.push_back(&design);
   std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
   // The radio group is reached through its items; a bare group box takes no focus at all.
   std::vector<QWidget*> chain;
-  for (const TControlSpec* spec : order) {
-    if (spec->Kind == TControlKind::GroupBox) continue;
-    if (spec->Kind == TControlKind::RadioGroup) {
+  for (const TControlDesign* design : order) {
+    if (design->Kind == TControlKind::GroupBox) continue;
+    if (design->Kind == TControlKind::RadioGroup) {
       for (int item = 0; item < static_cast<int>(std::size(kRadioGroup2Items)); ++item)
         chain.push_back(RadioGroup2->Item(item));
       continue;
     }
-    chain.push_back(Find<QWidget>(spec->Name));
+    chain.push_back(Find<QWidget>(design->Name));
   }
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
@@ -177,9 +177,9 @@ void TForm1::FormCreate() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  for (const TControlSpec& spec : Form1Controls())
-    if (spec.Anchors & (akRight | akBottom))
-      Find<QWidget>(spec.Name)->setGeometry(ToRect(AnchoredBounds(spec, width(), height())));
+  for (const TControlDesign& design : Form1Controls())
+    if (design.Anchors & (akRight | akBottom))
+      Find<QWidget>(design.Name)->setGeometry(ToRect(AnchoredBounds(design, width(), height())));
 }
 
 void TForm1::Button1Click() { GenerateWorksheet(*this); }

@@ -8,8 +8,8 @@ RECT TDpiScale::Rect(const TBounds& bounds) const {
   return {left, top, left + (*this)(bounds.Width), top + (*this)(bounds.Height)};
 }
 
-RECT TDpiScale::Anchored(const TControlSpec& control, int clientWidth, int clientHeight) const {
-  TControlSpec scaled = control;
+RECT TDpiScale::Anchored(const TControlDesign& control, int clientWidth, int clientHeight) const {
+  TControlDesign scaled = control;
   const RECT rect = Rect(control.Bounds);
   scaled.Bounds = {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
   // AnchoredBounds counts growth against the designed client area; growth measured at this scale instead.

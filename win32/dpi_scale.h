@@ -17,7 +17,7 @@ class TDpiScale {
   RECT Rect(const TBounds& bounds) const;
   // Where `control` stands in a client area of `clientWidth` × `clientHeight` screen pixels. The distance to an
   // anchored right or bottom edge is kept in screen pixels, so it is exact at any setting.
-  RECT Anchored(const TControlSpec& control, int clientWidth, int clientHeight) const;
+  RECT Anchored(const TControlDesign& control, int clientWidth, int clientHeight) const;
 
  private:
   int dpi_;

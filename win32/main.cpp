@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 
-std::unique_ptr<TWindow> MakeControl(const TControlSpec& spec, HWND parent, int id, const TDpiScale& scale) {
-  const std::wstring text = Utf8ToWide(spec.Text);
-  switch (spec.Kind) {
+std::unique_ptr<TWindow> MakeControl(const TControlDesign& design, HWND parent, int id, const TDpiScale& scale) {
+  const std::wstring text = Utf8ToWide(design.Text);
+  switch (design.Kind) {
     case TControlKind::Label:
       return std::make_unique<TLabel>(parent, id, text);
     case TControlKind::GroupBox:
@@ -71,9 +71,9 @@ TForm1::~TForm1() {
 }
 
 TWindow* TForm1::Control(std::string_view name) const {
-  const auto specs = Form1Controls();
-  for (std::size_t i = 0; i < specs.size() && i < controls_.size(); ++i)
-    if (specs[i].Name == name) return controls_[i].get();
+  const auto designs = Form1Controls();
+  for (std::size_t i = 0; i < designs.size() && i < controls_.size(); ++i)
+    if (designs[i].Name == name) return controls_[i].get();
   return nullptr;
 }
 
@@ -85,9 +85,9 @@ Kind* TForm1::Find(const char* name) const {
 void TForm1::CreateControls() {
   // Each control lies on top of the ones created before it, so the description's order is the stacking order.
   int id = kFirstControlId;
-  for (const TControlSpec& spec : Form1Controls()) {
-    controls_.push_back(MakeControl(spec, Handle(), id++, scale_));
-    controls_.back()->SetBounds(scale_.Rect(spec.Bounds));
+  for (const TControlDesign& design : Form1Controls()) {
+    controls_.push_back(MakeControl(design, Handle(), id++, scale_));
+    controls_.back()->SetBounds(scale_.Rect(design.Bounds));
   }
   Label1 = Find<TLabel>("Label1");
   Label2 = Find<TLabel>("Label2");
@@ -125,7 +125,7 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::SetFonts() {
-  const TFontSpec& window = kForm1.Font;
+  const TFontDesign& window = kForm1.Font;
   font_ = CreateFontW(-scale_(window.PixelHeight), 0, 0, 0, window.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                       GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                       DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(window.Name).c_str());
@@ -139,18 +139,18 @@ void TForm1::SetFonts() {
 }
 
 void TForm1::SetTabOrder() {
-  std::vector<const TControlSpec*> order;
-  for (const TControlSpec& spec : Form1Controls())
-    if (spec.TabOrder >= 0) order.push_back(&spec);
+  std::vector<const TControlDesign*> order;
+  for (const TControlDesign& design : Form1Controls())
+    if (design.TabOrder >= 0) order.push_back(&design);
   std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
   // The radio group is reached through its items; a bare group box takes no focus at all.
-  for (const TControlSpec* spec : order) {
-    if (spec->Kind == TControlKind::GroupBox) continue;
-    if (spec->Kind == TControlKind::RadioGroup) {
+  for (const TControlDesign* design : order) {
+    if (design->Kind == TControlKind::GroupBox) continue;
+    if (design->Kind == TControlKind::RadioGroup) {
       for (int item = 0; item < RadioGroup2->Count(); ++item) tabOrder_.push_back(RadioGroup2->Item(item).Handle());
       continue;
     }
-    tabOrder_.push_back(Control(spec->Name)->Handle());
+    tabOrder_.push_back(Control(design->Name)->Handle());
   }
 }
 
@@ -225,10 +225,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TForm1::ArrangeAnchored(int clientWidth, int clientHeight) {
   if (controls_.size() != Form1Controls().size()) return;  // sized while being created
-  const auto specs = Form1Controls();
-  for (std::size_t i = 0; i < specs.size(); ++i)
-    if (specs[i].Anchors & (akRight | akBottom))
-      controls_[i]->SetBounds(scale_.Anchored(specs[i], clientWidth, clientHeight));
+  const auto designs = Form1Controls();
+  for (std::size_t i = 0; i < designs.size(); ++i)
+    if (designs[i].Anchors & (akRight | akBottom))
+      controls_[i]->SetBounds(scale_.Anchored(designs[i], clientWidth, clientHeight));
 }
 
 void TForm1::Button1Click() {

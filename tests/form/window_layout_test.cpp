@@ -14,7 +14,7 @@ namespace {
 TEST(WindowLayout, EveryControlHasItsOwnNameAndTabPosition) {
   std::set<std::string> names;
   std::vector<int> tabOrder;
-  for (const TControlSpec& control : Form1Controls()) {
+  for (const TControlDesign& control : Form1Controls()) {
     EXPECT_TRUE(names.insert(control.Name).second) << control.Name;
     if (control.TabOrder >= 0) tabOrder.push_back(control.TabOrder);
   }
@@ -36,7 +36,7 @@ TEST(WindowLayout, EachFieldIsAnEditBoxOfItsOwnStartingWithItsDefault) {
   using enum TWorksheetField;
   std::set<std::string> boxes;
   for (const TWorksheetField field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8}) {
-    const TControlSpec& box = Form1Control(FieldControl(field));
+    const TControlDesign& box = Form1Control(FieldControl(field));
     EXPECT_EQ(box.Kind, TControlKind::Edit) << box.Name;
     EXPECT_STREQ(box.Text, DefaultFieldText(field)) << box.Name;
     EXPECT_TRUE(boxes.insert(box.Name).second) << box.Name;
@@ -44,7 +44,7 @@ TEST(WindowLayout, EachFieldIsAnEditBoxOfItsOwnStartingWithItsDefault) {
 }
 
 TEST(WindowLayout, EveryControlFitsTheDesignedClientArea) {
-  for (const TControlSpec& control : Form1Controls()) {
+  for (const TControlDesign& control : Form1Controls()) {
     EXPECT_LE(control.Bounds.Left + control.Bounds.Width, kForm1.ClientWidth) << control.Name;
     EXPECT_LE(control.Bounds.Top + control.Bounds.Height, kForm1.ClientHeight) << control.Name;
   }
@@ -70,7 +70,7 @@ class AnchoredBoundsTest : public testing::TestWithParam<TResizeCase> {};
 
 TEST_P(AnchoredBoundsTest, OnlyTheTextAreaAndTheHeaderFieldFollowTheEdges) {
   const TResizeCase& size = GetParam();
-  for (const TControlSpec& control : Form1Controls()) {
+  for (const TControlDesign& control : Form1Controls()) {
     const TBounds bounds = AnchoredBounds(control, size.ClientWidth, size.ClientHeight);
     if (control.Name == std::string("RichEdit1"))
       EXPECT_EQ(bounds, size.RichEdit1);

@@ -35,12 +35,12 @@ class WindowLayout : public testing::TestWithParam<int> {};
 
 // Where a control of the description stands in a client area of `client` at `dpi`: scaled, and grown with the
 // client area where it is anchored to the right or bottom edge.
-RECT Expected(const TControlSpec& spec, int dpi, const RECT& client) {
-  RECT expected = Scaled(spec.Bounds, dpi);
+RECT Expected(const TControlDesign& design, int dpi, const RECT& client) {
+  RECT expected = Scaled(design.Bounds, dpi);
   const int grownX = client.right - MulDiv(kForm1.ClientWidth, dpi, 96);
   const int grownY = client.bottom - MulDiv(kForm1.ClientHeight, dpi, 96);
-  if (spec.Anchors & akRight) expected.right = std::max(expected.left, expected.right + grownX);
-  if (spec.Anchors & akBottom) expected.bottom = std::max(expected.top, expected.bottom + grownY);
+  if (design.Anchors & akRight) expected.right = std::max(expected.left, expected.right + grownX);
+  if (design.Anchors & akBottom) expected.bottom = std::max(expected.top, expected.bottom + grownY);
   return expected;
 }
 
@@ -52,14 +52,14 @@ TEST_P(WindowLayout, ControlsStandWhereDesignedAtTheScreensScale) {
   TShownForm shown(dpi);
   ShowWindow(shown.Form->Handle(), SW_RESTORE);
   const RECT client = ClientRectOf(shown.Form->Handle());
-  for (const TControlSpec& spec : Form1Controls()) {
-    SCOPED_TRACE(spec.Name);
-    const TWindow* control = shown.Form->Control(spec.Name);
+  for (const TControlDesign& design : Form1Controls()) {
+    SCOPED_TRACE(design.Name);
+    const TWindow* control = shown.Form->Control(design.Name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(GetParent(control->Handle()), shown.Form->Handle());
-    EXPECT_EQ(control->Bounds(), Expected(spec, dpi, client));
-    if (spec.Kind != TControlKind::RichEdit) {
-      EXPECT_EQ(TextOf(control->Handle()), spec.Text);
+    EXPECT_EQ(control->Bounds(), Expected(design, dpi, client));
+    if (design.Kind != TControlKind::RichEdit) {
+      EXPECT_EQ(TextOf(control->Handle()), design.Text);
     }
   }
   EXPECT_EQ(TextArea(*shown.Form), "");
@@ -96,10 +96,10 @@ TEST_P(WindowLayout, FontsGrowWithTheScreensScale) {
   EXPECT_EQ(font.lfHeight, -MulDiv(12, dpi, 96));
   EXPECT_EQ(std::wstring(font.lfFaceName), L"宋体");
   EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
-  for (const TControlSpec& spec : Form1Controls()) {
-    SCOPED_TRACE(spec.Name);
-    if (spec.Kind == TControlKind::RichEdit) continue;  // the text area has a font of its own, below
-    EXPECT_EQ(SendMessageW(shown.Form->Control(spec.Name)->Handle(), WM_GETFONT, 0, 0),
+  for (const TControlDesign& design : Form1Controls()) {
+    SCOPED_TRACE(design.Name);
+    if (design.Kind == TControlKind::RichEdit) continue;  // the text area has a font of its own, below
+    EXPECT_EQ(SendMessageW(shown.Form->Control(design.Name)->Handle(), WM_GETFONT, 0, 0),
               reinterpret_cast<LRESULT>(handle));
   }
   EXPECT_EQ(SendMessageW(shown.Form->RadioGroup2->Item(1).Handle(), WM_GETFONT, 0, 0),
@@ -127,9 +127,9 @@ TEST_P(WindowLayout, ResizingMovesOnlyTheTextAreaAndTheHeaderField) {
     SetWindowPos(form, nullptr, 0, 0, frame.right - frame.left + growth.cx, frame.bottom - frame.top + growth.cy,
                  SWP_NOMOVE | SWP_NOZORDER);
     const RECT client = ClientRectOf(form);
-    for (const TControlSpec& spec : Form1Controls()) {
-      SCOPED_TRACE(spec.Name);
-      EXPECT_EQ(shown.Form->Control(spec.Name)->Bounds(), Expected(spec, dpi, client));
+    for (const TControlDesign& design : Form1Controls()) {
+      SCOPED_TRACE(design.Name);
+      EXPECT_EQ(shown.Form->Control(design.Name)->Bounds(), Expected(design, dpi, client));
     }
     ShowWindow(form, SW_RESTORE);
     SetWindowPos(form, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
@@ -170,8 +170,8 @@ TEST(WindowStart, ControlsAreStackedInTheOrderOfTheDescription) {
   for (HWND child = GetTopWindow(shown.Form->Handle()); child; child = GetWindow(child, GW_HWNDNEXT))
     fromTop.push_back(child);
   std::vector<HWND> expected;
-  for (const TControlSpec& spec : Form1Controls())
-    expected.insert(expected.begin(), shown.Form->Control(spec.Name)->Handle());
+  for (const TControlDesign& design : Form1Controls())
+    expected.insert(expected.begin(), shown.Form->Control(design.Name)->Handle());
   EXPECT_EQ(fromTop, expected);
   // What that means where it shows: the point where RadioButton1's box runs under RadioButton2 belongs to the latter.
   const POINT under{340, 38};

@@ -98,9 +98,9 @@ bool PressKey(TForm1& form, WPARAM key) {
 
 std::string FocusedControl(const TForm1& form) {
   const HWND focus = GetFocus();
-  for (const TControlSpec& spec : Form1Controls()) {
-    const TWindow* control = form.Control(spec.Name);
-    if (control && control->Handle() == focus) return spec.Name;
+  for (const TControlDesign& design : Form1Controls()) {
+    const TWindow* control = form.Control(design.Name);
+    if (control && control->Handle() == focus) return design.Name;
   }
   for (int item = 0; item < form.RadioGroup2->Count(); ++item)
     if (form.RadioGroup2->Item(item).Handle() == focus) return "RadioGroup2[" + std::to_string(item) + "]";

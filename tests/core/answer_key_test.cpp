@@ -69,47 +69,160 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KeyCase{"TimesSign", "3×4=", "3×4=12"}, KeyCase{"DivisionSign", "8÷2=", "8÷2=4"},
         KeyCase{"Asterisk", "3*4=", "3*4=12"}, KeyCase{"CapitalX", "3X4=", "3X4=12"},
-        KeyCase{"SpacesAroundOperatorAndBeforeEquals", "  3 + 4 =  ", "  3 + 4 =7 "},
-        KeyCase{"NegativeOperands", "-3x-4=    -7/2=", "-3x-4=12  -7/2=-4……1"},
+        KeyCase{"SpaceTypedAfterEqualsKept", "  3 + 4 =  ", "  3 + 4 = 7"},
+        KeyCase{"SpaceAfterEqualsAtTheLineEnd", "12 + 5 =", "12 + 5 = 17"},
+        KeyCase{"SpacedProblemsKeepTheirColumns", "12 + 5 =    3 + 4 =", "12 + 5 = 17 3 + 4 = 7"},
+        KeyCase{"NegativeOperands", "-3×-4=    -7/2=", "-3×-4=12  -7/2=-4……1"},
         KeyCase{"LargestOperands", "2147483647x2147483647=", "2147483647x2147483647=4611686014132420609"},
         KeyCase{"LargestNegativeDifference", "-2147483647-2147483647=", "-2147483647-2147483647=-4294967294"},
         KeyCase{"WrongAnswerReplaced", "    7+25=31                 3+4=", "    7+25=32                 3+4=7"},
-        KeyCase{"AnswerAfterSpacesReplaced", "    7+25=   31              3+4= 7",
-                "    7+25=32                 3+4=7 "},
+        KeyCase{"AnswerAfterSpacesReplacedInItsPlace", "    7+25=   31              3+4= 7",
+                "    7+25=   32              3+4= 7"},
         KeyCase{"SignedAnswerReplaced", "3-8=5     8-3=-5", "3-8=-5    8-3=5 "},
         KeyCase{"RemainderReplaced", "7/2=3……2   7/2=3…1   7/2=3...1   7/2=3.5",
                 "7/2=3……1   7/2=3……1 7/2=3……1  7/2=3……1"},
         KeyCase{"QuotientWithoutRemainderReplaced", "7/2=3    7/2=3……   1+1=", "7/2=3……1 7/2=3……1  1+1=2"},
         KeyCase{"AnswerOfADivisionByZeroRemoved", "5/0=7     1+1=", "5/0=      1+1=2"},
-        KeyCase{"TextAfterTheAnswerKept", "3+4=7cm", "3+4=7 cm"},
-        KeyCase{"ProblemRightAfterEqualsIsNoAnswer", "1+2=   3 + 4 =", "1+2=3  3 + 4 =7"},
+        KeyCase{"ProblemRightAfterEqualsIsNoAnswer", "1+2=   3 + 4 =", "1+2=3  3 + 4 = 7"},
         KeyCase{"ChainedProblems", "1+2=3+4=", "1+2=3 3+4=7"},
-        KeyCase{"ExpressionAfterEqualsIsNoAnswer", "9×9=   2x3x4=   1+2=3+4", "9×9=81 2x3x4=   1+2=3 3+4"},
         KeyCase{"AfterChineseText", "第一题：3+4=", "第一题：3+4=7"},
         KeyCase{"Header", "    姓名：                   日期：                   用时：                   准确率：",
                 "    姓名：                   日期：                   用时：                   准确率："},
         KeyCase{"NoEquals", "3+4 and 5x6", "3+4 and 5x6"}, KeyCase{"NoOperator", "34=", "34="},
-        KeyCase{"OperandBeyondTheFields", "2147483648+1=  99999999999x2=", "2147483648+1=  99999999999x2="},
-        KeyCase{"TailOfALongerExpression", "2x3x4=  a1+2=  3.5+1=  1…2+3=", "2x3x4=  a1+2=  3.5+1=  1…2+3="},
-        KeyCase{"TabIsText", "1+1=\t2+2=", "1+1=2 \t2+2=4"},
+        KeyCase{"TailOfALongerExpression", "a1+2=  3.5+1=  1…2+3=", "a1+2=  3.5+1=  1…2+3="},
         KeyCase{"EveryKindOfLineBreakKept", "1+1=\r\n2+2=\r3+3=\n\n4+4=", "1+1=2\r\n2+2=4\r3+3=6\n\n4+4=8"},
         KeyCase{"Empty", "", ""}),
     CaseName);
 
+// More than two numbers: "x" and "/" before "+" and "-", each from left to right; a sign typed by hand.
+INSTANTIATE_TEST_SUITE_P(
+    MultipleOperands, AnswerKeyTest,
+    testing::Values(
+        KeyCase{"ThreeAddends", "1 + 2 + 3 =", "1 + 2 + 3 = 6"},
+        KeyCase{"TwoDigitAddends", "25 + 17 + 3 =", "25 + 17 + 3 = 45"},
+        KeyCase{"ProductBeforeDifference", "3 x 4 - 5 =", "3 x 4 - 5 = 7"},
+        KeyCase{"QuotientBeforeSum", "8 ÷ 2 + 3 =", "8 ÷ 2 + 3 = 7"}, KeyCase{"ProductAfterSum", "2+3x4=", "2+3x4=14"},
+        KeyCase{"UnevenSpacing", "10 -3+5=", "10 -3+5=12"},
+        KeyCase{"DifferencesFromTheLeft", "1-2-3=    20-6/3x2=", "1-2-3=-4  20-6/3x2=16"},
+        KeyCase{"QuotientsFromTheLeft", "100/10/5=", "100/10/5=2"},
+        KeyCase{"Products", "2x3x4=    2*3×4＊5=", "2x3x4=24  2*3×4＊5=120"},
+        KeyCase{"LeadingNegative", "-3+5=   −3+5=", "-3+5=2  −3+5=2"},
+        KeyCase{"NegativeAfterAnOperator", "3--5=    3 - -5 =   2 x -3 =", "3--5=8   3 - -5 = 8 2 x -3 = -6"},
+        KeyCase{"SignApartFromItsDigitsIsNoNumber", "- 3 + 4 =   3 - - 5 =", "- 3 + 4 =   3 - - 5 ="},
+        KeyCase{"LedByAnOperator", "+3+4=  ×3+4=  x3+4=  ÷2=  + 3 + 4 =", "+3+4=  ×3+4=  x3+4=  ÷2=  + 3 + 4 ="},
+        KeyCase{"UnevenDivisionInsideIsLeftBlank",
+                "7/2+1=    1+7/2=    6x7/4=    7/2/2=", "7/2+1=    1+7/2=    6x7/4=    7/2/2="},
+        KeyCase{"WrongAnswerOfAnUnevenDivisionInsideRemoved", "7/2+1=4.5  1+1=", "7/2+1=     1+1=2"},
+        KeyCase{"DivisionByZeroInside", "1+4/0=    4/0x0=    2+2=", "1+4/0=    4/0x0=    2+2=4"},
+        KeyCase{"NoAnswerTakesNoSpace", "4 / 0 =\n7 / 2 + 1 =\n4/0=1+1=", "4 / 0 =\n7 / 2 + 1 =\n4/0=1+1=2"},
+        KeyCase{"EquationInXIsNoProblem", "2x-3=7   -3x-4=   2X−3=", "2x-3=7   -3x-4=   2X−3="},
+        KeyCase{"EquationsWithSums", "2x+3=7   x+3=7   3 + x = 7", "2x+3=7   x+3=7   3 + x = 7"},
+        KeyCase{"TailOfASpacedChain", "1 + 1 + 1 + 1 =", "1 + 1 + 1 + 1 = 4"},
+        KeyCase{"Parentheses", "(3+4)x2=   2x(3+4)=", "(3+4)x2=   2x(3+4)="}),
+    CaseName);
+
+// Numbers and results anywhere in 64 bits; beyond, the problem stays as typed.
+INSTANTIATE_TEST_SUITE_P(
+    SixtyFourBits, AnswerKeyTest,
+    testing::Values(
+        KeyCase{"OperandsBeyondTheFields", "2147483648+1=", "2147483648+1=2147483649"},
+        KeyCase{"LargestResult", "9223372036854775807+0=", "9223372036854775807+0=9223372036854775807"},
+        KeyCase{"SmallestResult", "-9223372036854775807-1=", "-9223372036854775807-1=-9223372036854775808"},
+        KeyCase{"LargestSquare", "3037000499x3037000499=", "3037000499x3037000499=9223372030926249001"},
+        KeyCase{"SumBeyond", "9223372036854775807+1=", "9223372036854775807+1="},
+        KeyCase{"DifferenceBeyond", "-9223372036854775807-2=", "-9223372036854775807-2="},
+        KeyCase{"ProductBeyond",
+                "4294967296x4294967296=  3037000500x3037000500=", "4294967296x4294967296=  3037000500x3037000500="},
+        KeyCase{"OperandBeyond",
+                "9223372036854775808-1=  99999999999999999999x0=", "9223372036854775808-1=  99999999999999999999x0="},
+        KeyCase{"StepBeyondThenBack", "9223372036854775807+1-1=", "9223372036854775807+1-1="},
+        KeyCase{"SmallestOperandNegated", "-9223372036854775808/-1=  -9223372036854775808x-1=",
+                "-9223372036854775808/-1=  -9223372036854775808x-1="},
+        KeyCase{"SmallestOperandHalved", "-9223372036854775808/-2=", "-9223372036854775808/-2=4611686018427387904"},
+        KeyCase{"AnswerWrittenBeyondIsKept", "9223372036854775807+1=0", "9223372036854775807+1=0"}),
+    CaseName);
+
+// A division of two numbers: quotient and remainder, the remainder never negative, whatever the signs.
+INSTANTIATE_TEST_SUITE_P(Divisions, AnswerKeyTest,
+                         testing::Values(KeyCase{"NegativeDivisor", "7/-2=", "7/-2=-3……1"},
+                                         KeyCase{"BothNegative", "-7/-2=", "-7/-2=4……1"},
+                                         KeyCase{"NegativeDividend", "-7/2=   -1/5=", "-7/2=-4……1 -1/5=-1……4"},
+                                         KeyCase{"EvenWithSigns", "-6/-3=  -6/3=  0/-5=", "-6/-3=2 -6/3=-2 0/-5=0"},
+                                         KeyCase{"WideNegativeDivisor", "9223372036854775807/-2=",
+                                                 "9223372036854775807/-2=-4611686018427387903……1"},
+                                         KeyCase{"TextRightAfterADivisionByZero", "4/0=cm", "4/0=cm"},
+                                         KeyCase{"TextAfterADivisionByZerosBlank", "4/0=   cm", "4/0=   cm"},
+                                         KeyCase{"AnswerOfADivisionByZeroAfterASpace", "4/0= 7", "4/0=  "}),
+                         CaseName);
+
+// What a Chinese input method in full-width mode writes, and the math minus: the answer in the problem's own
+// digits, so the columns the user sees stay where they are.
+INSTANTIATE_TEST_SUITE_P(
+    FullWidth, AnswerKeyTest,
+    testing::Values(KeyCase{"Problem", "１２＋５＝", "１２＋５＝１７"},
+                    KeyCase{"Signs", "12＋5=   12－5=   12×5＝   12−5=", "12＋5=17 12－5=7  12×5＝60 12−5=7"},
+                    KeyCase{"NegativeAnswer", "３－８＝", "３－８＝－５"},
+                    KeyCase{"Remainder", "７／２＝", "７／２＝３……１"},
+                    KeyCase{"Asterisk", "１２＊５＝", "１２＊５＝６０"},
+                    KeyCase{"IdeographicSpaces", "１２　＋　５　＝　", "１２　＋　５　＝　１７"},
+                    KeyCase{"MixedDigitsGetAsciiDigits", "1２+5=", "1２+5=17"},
+                    KeyCase{"ColumnsKept", "１＋１＝　　　　２＋２＝", "１＋１＝２      ２＋２＝４"},
+                    KeyCase{"TabInsideAProblem", "12\t+\t5\t=", "12\t+\t5\t= 17"}),
+    CaseName);
+
+// An answer already written, however it is written, is replaced once, in its place.
+INSTANTIATE_TEST_SUITE_P(WrittenAnswers, AnswerKeyTest,
+                         testing::Values(KeyCase{"AfterATab", "12+5=\t16", "12+5=\t17"},
+                                         KeyCase{"AfterAnIdeographicSpace", "12+5=　16", "12+5=　17"},
+                                         KeyCase{"InFullWidthDigits", "12+5=１７", "12+5=17  "},
+                                         KeyCase{"FullWidthProblemAndAnswer", "１２＋５＝１６", "１２＋５＝１７"},
+                                         KeyCase{"RemainderAfterASpace", "7/2=3 ……1", "7/2=3……1 "},
+                                         KeyCase{"RemainderInWords", "7/2=3余1    7/2=3 余 1", "7/2=3……1  7/2=3……1"},
+                                         KeyCase{"MathMinus", "3-8=−5", "3-8=-5 "},
+                                         KeyCase{"BetweenTabs", "12+5=\t16\t3+4=", "12+5=\t17\t3+4=7"},
+                                         KeyCase{"BeforeAComma", "3+4=7，5+5=9", "3+4=7，5+5=10"},
+                                         KeyCase{"InARow", "12+5=16  3+4=8   6/3=1", "12+5=17  3+4=7   6/3=2"}),
+                         CaseName);
+
+// Text after "=" that is no answer: the problem stays exactly as typed.
+INSTANTIATE_TEST_SUITE_P(
+    NotAnAnswer, AnswerKeyTest,
+    testing::Values(KeyCase{"Percentage", "准确率：19/20=95%", "准确率：19/20=95%"},
+                    KeyCase{"Unit", "3+4=7个   3+4=7cm", "3+4=7个   3+4=7cm"},
+                    KeyCase{"ChineseText", "3+4=七   3+4= 七   3+4=　七", "3+4=七   3+4= 七   3+4=　七"},
+                    KeyCase{"Expression", "1+2=3+4", "1+2=3+4"}, KeyCase{"ClosingBracket", "3+4=7)", "3+4=7)"},
+                    KeyCase{"WordsInBrackets", "3+4=（七）", "3+4=（七）"},
+                    KeyCase{"TextAfterAWideBlankKeepsItsColumn", "3+4=  第二题", "3+4=7 第二题"}),
+    CaseName);
+
+// Blanks the user drew: filled in place when the answer fits, otherwise left.
+INSTANTIATE_TEST_SUITE_P(DrawnBlanks, AnswerKeyTest,
+                         testing::Values(KeyCase{"FullWidthBrackets", "12+5=（  ）", "12+5=（17）"},
+                                         KeyCase{"AnswerInTheMiddle", "3+4=(   )", "3+4=( 7 )"},
+                                         KeyCase{"IdeographicSpaceInBrackets", "3+4=（　）", "3+4=（7 ）"},
+                                         KeyCase{"AnswerInBracketsReplaced", "12+5=（ 16 ）", "12+5=（ 17 ）"},
+                                         KeyCase{"BracketsTooNarrow", "12+5=（ ）", "12+5=（ ）"},
+                                         KeyCase{"Underscores", "12+5=___ 3+4=___", "12+5=17_ 3+4=7__"},
+                                         KeyCase{"UnderscoresTooShort", "12+5=_", "12+5=_"},
+                                         KeyCase{"DivisionByZeroLeavesThemEmpty", "4/0=___  4/0=(   )  4/0=( 7 )",
+                                                 "4/0=___  4/0=(   )  4/0=(   )"}),
+                         CaseName);
+
 // Where an answer goes and what moves for it.
 INSTANTIATE_TEST_SUITE_P(
     Columns, AnswerKeyTest,
-    testing::Values(KeyCase{"FitsTheBlank", "    9+9=    1+1=", "    9+9=18  1+1=2"},
-                    KeyCase{"LeavesExactlyOneSpace", "    9+9=   1+1=", "    9+9=18 1+1=2"},
-                    KeyCase{"FillsTheBlankAndGrowsTheLineByOne", "    9+9=  1+1=  2+2=", "    9+9=18 1+1=2 2+2=4"},
-                    KeyCase{"LongerThanTheBlank",
-                            "    99999x99999=    1+1=    2+2=", "    99999x99999=9999800001 1+1=2   2+2=4"},
-                    KeyCase{"EllipsisTakesTwoColumns", "7/2=         9+9=", "7/2=3……1   9+9=18"},
-                    KeyCase{"NothingBetweenEqualsAndText", "3+4=(  )", "3+4=7 (  )"},
-                    KeyCase{"TrailingSpacesKeptAsFarAsUnused", "    7+25=      ", "    7+25=32    "},
-                    KeyCase{"LineEndGrowsWithoutASpace", "    7+25= ", "    7+25=32"},
-                    KeyCase{"OnlyTheLongLineGrows", "    99999x99999=    1+1=\n    1+1=            1+1=",
-                            "    99999x99999=9999800001 1+1=2\n    1+1=2           1+1=2"}),
+    testing::Values(
+        KeyCase{"FitsTheBlank", "    9+9=    1+1=", "    9+9=18  1+1=2"},
+        KeyCase{"LeavesExactlyOneSpace", "    9+9=   1+1=", "    9+9=18 1+1=2"},
+        KeyCase{"FillsTheBlankAndGrowsTheLineByOne", "    9+9=  1+1=  2+2=", "    9+9=18 1+1=2 2+2=4"},
+        KeyCase{"LongerThanTheBlank", "    99999x99999=    1+1=    2+2=", "    99999x99999=9999800001 1+1=2   2+2=4"},
+        KeyCase{"EllipsisTakesTwoColumns", "7/2=         9+9=", "7/2=3……1   9+9=18"},
+        KeyCase{"TabKeptWithoutASpaceBeforeIt", "12+5=\t3+4=   1+1=  \t2+2=", "12+5=17\t3+4=7  1+1=2 \t2+2=4"},
+        KeyCase{"TabsKept", "1+1=\t\t2+2=", "1+1=2\t\t2+2=4"},
+        KeyCase{"TrailingSpacesKeptAsFarAsUnused", "    7+25=      ", "    7+25=32    "},
+        KeyCase{"LineEndGrowsWithoutASpace", "    7+25= ", "    7+25=32"},
+        KeyCase{"OnlyTheLongLineGrows", "    99999x99999=    1+1=\n    1+1=            1+1=",
+                "    99999x99999=9999800001 1+1=2\n    1+1=2           1+1=2"}),
     CaseName);
 
 // Columns of a row's text in its fixed-pitch font: a character each, "…" two, as Chinese faces draw it.

@@ -1,10 +1,14 @@
 // The answer key, chosen from the text area's context menu in the real window, answered in the real print
 // dialog and printed through the private spooler.
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "answer_key.h"
 #include "dialog_answerer.h"
@@ -28,10 +32,14 @@ class AnswerKeyPrintTest : public QObject {
   void PrintsTheKeyAsOneJobAndLeavesTheTextAreaAlone();
   void TheKeyLinesUpWithThePrintedWorksheet_data();
   void TheKeyLinesUpWithThePrintedWorksheet();
+  void AHandTypedWorksheetGetsItsAnswersWithoutMovingAWord();
   void ThePrintDialogStartsFromTheChoiceConfirmedForPrint();
   void CancellingTheDialogPrintsNothing();
 
  private:
+  // Print, then the answer key, both confirmed in the print dialog: the two jobs.
+  void PrintWorksheetAndKey(QList<spooler::TCapturedJob>& jobs);
+
   std::unique_ptr<TForm1> form_;
 };
 
@@ -40,6 +48,14 @@ namespace {
 QString KeyOf(const QString& text) { return QString::fromStdString(AnswerKey(text.toStdString())); }
 
 }  // namespace
+
+void AnswerKeyPrintTest::PrintWorksheetAndKey(QList<spooler::TCapturedJob>& jobs) {
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
+  QTest::mouseClick(form_->Button3, Qt::LeftButton);
+  ChooseFromTextAreaMenu(*form_, Qt::Key_A);
+  jobs = spooler::FinishedJobs();
+  QCOMPARE(jobs.size(), 2);
+}
 
 void AnswerKeyPrintTest::init() {
   spooler::ForgetJobs();
@@ -106,16 +122,14 @@ void AnswerKeyPrintTest::TheKeyLinesUpWithThePrintedWorksheet() {
     QTest::mouseClick(form_->RadioGroup2->Item(1), Qt::LeftButton);
   }
   QTest::mouseClick(form_->Button1, Qt::LeftButton);
-  TDialogAnswerer answerer(TDialogAnswerer::Confirm);
-  QTest::mouseClick(form_->Button3, Qt::LeftButton);
-  ChooseFromTextAreaMenu(*form_, Qt::Key_A);
-  const auto jobs = spooler::FinishedJobs();
-  QCOMPARE(jobs.size(), 2);
+  QList<spooler::TCapturedJob> jobs;
+  PrintWorksheetAndKey(jobs);
+  if (QTest::currentTestFailed()) return;
+  const auto worksheet = pdf::Words(jobs[0].Pdf);
+  const auto key = pdf::Words(jobs[1].Pdf);
 
   // Word for word, the key prints each problem with its answer where the worksheet prints the problem; only a
   // division by zero has none.
-  const auto worksheet = pdf::Words(jobs[0].Pdf);
-  const auto key = pdf::Words(jobs[1].Pdf);
   QCOMPARE(key.size(), worksheet.size());
   int problems = 0;
   int answered = 0;
@@ -130,6 +144,56 @@ void AnswerKeyPrintTest::TheKeyLinesUpWithThePrintedWorksheet() {
   QCOMPARE(answered, problems);
   QVERIFY(problems > 90);
   QCOMPARE(pdf::Fonts(jobs[1].Pdf), pdf::Fonts(jobs[0].Pdf));
+}
+
+// Typed as a parent types: a Chinese input method in full-width mode, the keyboard, and a pasted line with tabs
+// (the Tab key moves the focus). Printed, then printed as a key: the key's words are the answers written in,
+// and every word of the printed worksheet is still where it was on paper.
+void AnswerKeyPrintTest::AHandTypedWorksheetGetsItsAnswersWithoutMovingAWord() {
+  TRichEdit* area = form_->RichEdit1;
+  QTest::mouseClick(area->viewport(), Qt::LeftButton);
+  const auto inputMethod = [area](const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(area, &event);
+  };
+  inputMethod(QStringLiteral("准确率：19/20=95%"));
+  QTest::keyClick(area, Qt::Key_Return);
+  inputMethod(QStringLiteral("１２＋５＝　　　　１２－５＝　　　　１２×５＝　　　　12+5=　16   7/2=3余1"));
+  QTest::keyClick(area, Qt::Key_Return);
+  QTest::keyClicks(area, QStringLiteral("25 + 17 + 3 =     3 x 4 - 5 =      8 ÷ 2 + 3 =      12 + 5 = "));
+  QTest::keyClick(area, Qt::Key_Return);
+  QApplication::clipboard()->setText(QStringLiteral("12+5=\t16\t7/2=3 余 1\t3-8=−5\t2x-3=7\t4/0=cm"));
+  QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+  const QString text = area->toPlainText();
+  QCOMPARE(text.count(QLatin1Char('\t')), 5);
+
+  QList<spooler::TCapturedJob> jobs;
+  PrintWorksheetAndKey(jobs);
+  if (QTest::currentTestFailed()) return;
+  const auto worksheet = pdf::Words(jobs[0].Pdf);
+  const auto key = pdf::Words(jobs[1].Pdf);
+  // Joined, so that a difference shows where it is.
+  QCOMPARE(pdf::Texts(key).join(QLatin1Char(' ')),
+           pdf::WordsOf(QStringLiteral("准确率：19/20=95%\n"
+                                       "１２＋５＝１７    １２－５＝７      １２×５＝６０    12+5=　17   7/2=3……1\n"
+                                       "25 + 17 + 3 = 45  3 x 4 - 5 = 7    8 ÷ 2 + 3 = 7    12 + 5 = 17\n"
+                                       "12+5=\t17\t7/2=3……1\t3-8=-5 \t2x-3=7\t4/0=cm"))
+               .join(QLatin1Char(' ')));
+  QCOMPARE(pdf::Texts(key), pdf::WordsOf(KeyOf(text)));
+  // Every printed word of the worksheet starts where a word of the key starts, or lies inside one: inside the
+  // answer that replaced what was written there ("16", "3 余 1").
+  for (const pdf::TWord& word : worksheet) {
+    const bool inPlace = std::any_of(key.begin(), key.end(), [&word](const pdf::TWord& answered) {
+      // A character drawn from a fallback face ("−") has a box of its own height, a little lower.
+      const bool sameRow = answered.Page == word.Page && qAbs(answered.Top - word.Top) < 2;
+      const bool startsThere = qAbs(answered.Left - word.Left) < 0.5;
+      const bool inside = answered.Left < word.Left && word.Left < answered.Right;
+      return sameRow && (startsThere || inside);
+    });
+    QVERIFY2(inPlace, qPrintable(word.Text + QStringLiteral(" moved")));
+  }
+  QCOMPARE(area->toPlainText(), text);
 }
 
 void AnswerKeyPrintTest::ThePrintDialogStartsFromTheChoiceConfirmedForPrint() {

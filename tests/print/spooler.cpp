@@ -162,7 +162,8 @@ QStringList Texts(const QList<TWord>& words) {
 }
 
 QStringList WordsOf(const QString& text) {
-  static const QRegularExpression space(QStringLiteral("\\s+"));
+  // White space in Unicode's sense, as pdftotext sees it: the ideographic space parts words too.
+  static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
   return text.split(space, Qt::SkipEmptyParts);
 }
 

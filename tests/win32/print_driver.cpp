@@ -2,7 +2,7 @@
 // from the spooler: the print dialog is confirmed with the default printer as it comes, and the text area's final
 // text goes to standard output. An error box makes the run fail.
 //
-//   win32_print_driver.exe empty|worksheet|pages|long-row|repeat
+//   win32_print_driver.exe empty|worksheet|pages|long-row|repeat|answer-key
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <commctrl.h>
@@ -46,13 +46,30 @@ void SetText(TWindow& control, const std::string& text) {
   SendMessageW(control.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf8ToWide(text).c_str()));
 }
 
+// Types `text` character by character, as the keyboard or an input method delivers it; "\r" is the Enter key.
+void Type(TWindow& control, const std::string& text) {
+  for (const wchar_t c : Utf8ToWide(text)) {
+    if (c == L'\r') {
+      SendMessageW(control.Handle(), WM_KEYDOWN, VK_RETURN, 1);
+      SendMessageW(control.Handle(), WM_KEYUP, VK_RETURN, 1 | (1u << 30) | (1u << 31));
+    } else {
+      SendMessageW(control.Handle(), WM_CHAR, c, 1);
+    }
+  }
+}
+
+// Puts `text` where the caret is, as pasting does.
+void Paste(TWindow& control, const std::string& text) {
+  SendMessageW(control.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Utf8ToWide(text).c_str()));
+}
+
 }  // namespace
 }  // namespace kousuan
 
 int main(int argc, char* argv[]) {
   using namespace kousuan;
   if (argc != 2) {
-    std::cerr << "usage: win32_print_driver empty|worksheet|pages|long-row|repeat\n";
+    std::cerr << "usage: win32_print_driver empty|worksheet|pages|long-row|repeat|answer-key\n";
     return 2;
   }
   const std::string scenario = argv[1];
@@ -78,6 +95,17 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 40; ++i) row += "1234567890";
     form.AppendLine(row);
     form.Button3->Click();
+  } else if (scenario == "answer-key") {
+    // A worksheet typed by hand, printed, then printed as its answer key (print_test.sh knows the key).
+    SetFocus(form.RichEdit1->Handle());
+    Type(*form.RichEdit1, "准确率：19/20=95%\r");
+    Type(*form.RichEdit1, "１２＋５＝　　　　１２－５＝　　　　１２×５＝　　　　12+5=　16   7/2=3余1\r");
+    Type(*form.RichEdit1, "25 + 17 + 3 =     3 x 4 - 5 =      8 ÷ 2 + 3 =      12 + 5 = \r");
+    // No tabs: this edition prints a tab as a box of its own, in the worksheet as in its key. The math minus
+    // comes last: Wine draws it from another face, whose width moves whatever follows it on paper.
+    Paste(*form.RichEdit1, "12+5=  16  7/2=3 余 1  2x-3=7  4/0=cm  3-8=−5");
+    form.Button3->Click();
+    form.PrintAnswers1Click();
   } else if (scenario == "repeat") {
     SetText(*form.Edit6, "3");
     form.Button5->Click();

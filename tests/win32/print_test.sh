@@ -12,6 +12,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 case "$scenario" in
   repeat) expected_jobs=3 ;;
+  answer-key) expected_jobs=2 ;;
   *) expected_jobs=1 ;;
 esac
 
@@ -26,6 +27,9 @@ fail() {
   status=1
 }
 [[ ${#new_jobs[@]} -eq $expected_jobs ]] || fail "expected $expected_jobs jobs, got ${#new_jobs[@]}"
+
+# A text's words, one a line: what stands between spaces, tabs and ideographic spaces.
+words_of() { sed 's/　/ /g' | tr -s ' \t\n' '\n' | sed '/^$/d'; }
 
 # The problems of a text ("12+34=", "81/9=" …), one a line, in their order.
 problems() { grep -oE '[0-9]+ ?[-+x/] ?[0-9]+ ?=' | tr -d ' '; }
@@ -61,6 +65,32 @@ case "$scenario" in
     [[ $rows -ge 2 ]] || fail "the 400-digit row was printed on $rows line(s), expected it broken"
     digits=$(tr -cd '0-9' <"$scratch/$last.txt")
     [[ $digits == "$(printf '1234567890%.0s' {1..40})" ]] || fail "the printed digits are not the row's"
+    ;;
+  answer-key)
+    # The worksheet as print_driver typed it, then its key: the answers written in, and every printed word of the
+    # worksheet still where it was, or inside the answer that replaced what was written there.
+    expected_key=$'准确率：19/20=95%\n'\
+$'１２＋５＝１７    １２－５＝７      １２×５＝６０    12+5=　17   7/2=3……1\n'\
+$'25 + 17 + 3 = 45  3 x 4 - 5 = 7    8 ÷ 2 + 3 = 7    12 + 5 = 17\n'\
+$'12+5=  17  7/2=3……1  2x-3=7  4/0=cm  3-8=-5 '
+    "$reader" words "$jobs" "${new_jobs[0]}" >"$scratch/worksheet.words"
+    "$reader" words "$jobs" "$last" >"$scratch/key.words"
+    # In reading order: rows top to bottom (full-width characters come from another face, whose boxes sit a
+    # little differently, so a row takes what is within 2 points of its first word), each row left to right.
+    sort -k1,1n -k3,3g "$scratch/key.words" |
+      awk '$1 != page || $3 - top > 2 { page = $1; top = $3; ++row } { print row, $0 }' |
+      sort -k1,1n -k3,3g | cut -d' ' -f6- | words_of >"$scratch/key.printed"
+    words_of <<<"$expected_key" >"$scratch/key.expected"
+    diff "$scratch/key.expected" "$scratch/key.printed" >&2 || fail "the key's printed words are not the answered worksheet's"
+    # A character from a fallback face sits a little lower: rows match within 2 points.
+    awk 'NR == FNR { page[NR] = $1; left[NR] = $2; top[NR] = $3; right[NR] = $4; n = NR; next }
+         { placed = 0
+           for (i = 1; i <= n; ++i)
+             if (page[i] == $1 && (top[i] - $3) ^ 2 < 4 && ((left[i] - $2) ^ 2 < 0.25 || (left[i] < $2 && $2 < right[i])))
+               placed = 1
+           if (!placed) { print "moved: " $0; moved = 1 } }
+         END { exit moved }' "$scratch/key.words" "$scratch/worksheet.words" >&2 ||
+      fail "words of the worksheet moved in its key"
     ;;
   repeat)
     for ((i = 0; i < ${#new_jobs[@]}; ++i)); do

@@ -8,11 +8,12 @@
 #   print_jobs.sh title <jobs> <job>               the job's title as the spooler got it
 #   print_jobs.sh pages <jobs> <job>               its number of pages
 #   print_jobs.sh text <jobs> <job>                its text, laid out as printed (pdftotext -layout)
+#   print_jobs.sh words <jobs> <job>               its words, one a line: page, left, top, right (points), text
 #   print_jobs.sh png <jobs> <job> <page> <file>   one page as a PNG image at 100 dpi, to look at
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 list|wait|title|pages|text|png <jobs folder> ..." >&2
+  echo "usage: $0 list|wait|title|pages|text|words|png <jobs folder> ..." >&2
   exit 2
 }
 
@@ -53,6 +54,14 @@ case "$command" in
   title) [[ $# -eq 1 ]] || usage; cat "$jobs/$1.title" ;;
   pages) [[ $# -eq 1 ]] || usage; pdfinfo "$(as_pdf "$jobs" "$1")" | sed -n 's/^Pages:[[:space:]]*//p' ;;
   text) [[ $# -eq 1 ]] || usage; pdftotext -layout "$(as_pdf "$jobs" "$1")" - ;;
+  words)
+    [[ $# -eq 1 ]] || usage
+    pdftotext -bbox "$(as_pdf "$jobs" "$1")" - | awk '
+      function attribute(name) { match($0, name "=\"[^\"]*\""); return substr($0, RSTART + length(name) + 2, RLENGTH - length(name) - 3) }
+      /<page / { ++page }
+      /<word / { text = $0; sub(/.*">/, "", text); sub(/<\/word>.*/, "", text)
+                 print page, attribute("xMin"), attribute("yMin"), attribute("xMax"), text }'
+    ;;
   png)
     [[ $# -eq 3 ]] || usage
     pdftoppm -r 100 -png -singlefile -f "$2" -l "$2" "$(as_pdf "$jobs" "$1")" "${3%.png}"

@@ -1,9 +1,11 @@
-// The answer key of a full text area (65,536 characters of generated worksheets), composed as the print
-// command does before printing: default worksheets, and wide mixed multiplication and division whose answers
-// overflow their blanks and carry remainders.
+// The answer key of a full text area (65,536 characters), composed as the print command does before printing:
+// generated worksheets (default ones, and wide mixed multiplication and division whose answers overflow their
+// blanks and carry remainders), and a worksheet typed by hand: problems of several numbers, full-width forms,
+// answers already written in every form, tabs, drawn blanks, text after "=" that is no answer.
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 
 #include "answer_key.h"
@@ -29,18 +31,48 @@ std::string FullTextArea(TOperationKind kind, TLimitMode mode, const char* range
   return form.Text();
 }
 
-void ComposeAnswerKey(benchmark::State& state, TOperationKind kind, TLimitMode mode, const char* range) {
-  const std::string text = FullTextArea(kind, mode, range);
+// Lines a parent or teacher types, repeated until the next one would not fit; spaces fill the rest.
+std::string FullHandTypedTextArea() {
+  static const char* const kLines[] = {
+      "    姓名：                   日期：                   用时：                   准确率：19/20=95%",
+      "",
+      "1 + 2 + 3 =        25 + 17 + 3 =      3 x 4 - 5 =        8 ÷ 2 + 3 =",
+      "１２＋５＝　　　　１２－５＝　　　　１２×５＝　　　　１２／５＝",
+      "12+5=\t16\t7/2=3 ……1\t3-8=−5\t10 -3+5=",
+      "7/2=3余1    12+5=　16   12+5=１７   20-6/3x2=   7/2+1=     4/0=cm",
+      "12 + 5 = 17    2x-3=7      3+4=7个     12+5=（  ）  3+4=___   -7/-2=",
+      "99999x99999=   9223372036854775807+1=   3037000499x3037000499=   1-2-3-4-5-6-7-8-9=",
+  };
+  std::string text;
+  for (std::size_t i = 0;; ++i) {
+    const std::string line = std::string(kLines[i % std::size(kLines)]) + "\n";
+    const std::size_t room = kTextCapacity - Utf16Length(text);
+    if (Utf16Length(line) > room) {
+      text.append(kTextCapacity - Utf16Length(text), ' ');
+      return text;
+    }
+    text += line;
+  }
+}
+
+void MeasureAnswerKey(benchmark::State& state, const std::string& text) {
   if (Utf16Length(text) != kTextCapacity) state.SkipWithError("the text area is not full");
   for (auto _ : state) benchmark::DoNotOptimize(AnswerKey(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
+
+void ComposeAnswerKey(benchmark::State& state, TOperationKind kind, TLimitMode mode, const char* range) {
+  MeasureAnswerKey(state, FullTextArea(kind, mode, range));
+}
+
+void ComposeHandTypedAnswerKey(benchmark::State& state) { MeasureAnswerKey(state, FullHandTypedTextArea()); }
 
 BENCHMARK_CAPTURE(ComposeAnswerKey, default_worksheets, TOperationKind::okAdd, TLimitMode::lmResult, "100")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ComposeAnswerKey, wide_multiply_divide, TOperationKind::okMultiplyDivide, TLimitMode::lmOperands,
                   "2147483647")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposeHandTypedAnswerKey)->Name("ComposeAnswerKey/hand_typed")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

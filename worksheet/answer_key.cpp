@@ -32,7 +32,7 @@ std::size_t Columns(std::string_view line, std::size_t from, std::size_t to) {
   std::size_t columns = 0;
   while (from < to) {
     const TTypedChar c = At(line, from);
-    columns += c.Columns;
+    columns += c.Columns();
     from += c.Bytes;
   }
   return columns;
@@ -118,7 +118,9 @@ std::optional<TProblemAt> ProblemAt(std::string_view line, std::size_t at) {
     }
     if (!c.IsOperator()) return std::nullopt;
     // "2x-3=7" is an equation in x: leave it to the reader rather than work out 2 × (−3).
-    if (c.AsciiX && pos == operandEnd && pos + 1 < line.size() && At(line, pos + 1).Is(tkMinus)) return std::nullopt;
+    if ((line[pos] == 'x' || line[pos] == 'X') && pos == operandEnd && pos + 1 < line.size() &&
+        At(line, pos + 1).Is(tkMinus))
+      return std::nullopt;
     const auto operand = OperandAt(line, SkipSpaces(line, pos + c.Bytes, true));
     if (!operand) return std::nullopt;
     arithmetic.Apply(OperatorOf(c), operand->Value);
@@ -179,13 +181,17 @@ class TLineKey {
   void Write() {
     std::size_t at = 0;
     while (at < line_.size()) {
-      if (IsOperandStart(line_, at)) {
-        if (auto found = ProblemAt(line_, at)) {
+      const TTypedChar c = At(line_, at);
+      if (c.Is(tkDigit) || c.Is(tkMinus)) {
+        // The problem that a blank ended at was read already.
+        auto found = next_ && nextAt_ == at ? std::move(next_) : ProblemAt(line_, at);
+        next_.reset();
+        if (found) {
           at = Answer(*found);
           continue;
         }
       }
-      at += At(line_, at).Bytes;
+      at += c.Bytes;
     }
     key_.append(line_.substr(copied_));
   }
@@ -208,7 +214,9 @@ class TLineKey {
     if (next == line_.size()) return AnswerInBlank(problem, answer, width, firstTab, next);
     const TTypedChar c = At(line_, next);
     if (IsOperandStart(line_, next)) {
-      if (ProblemAt(line_, next)) return AnswerInBlank(problem, answer, width, firstTab, next);
+      next_ = ProblemAt(line_, next);
+      nextAt_ = next;
+      if (next_) return AnswerInBlank(problem, answer, width, firstTab, next);
       const auto end = WrittenAnswerEnd(line_, next);
       if (end && (*end == line_.size() || !At(line_, *end).Is(tkClose)))
         return ReplaceWrittenAnswer(answer, width, next, *end);
@@ -294,7 +302,9 @@ class TLineKey {
 
   std::string_view line_;
   std::string& key_;
-  std::size_t copied_ = 0;  // everything before this is in the key
+  std::size_t copied_ = 0;          // everything before this is in the key
+  std::optional<TProblemAt> next_;  // the problem found at nextAt_ after a blank
+  std::size_t nextAt_ = 0;
 };
 
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }

@@ -1,9 +1,11 @@
 #include "typed_characters.h"
 
+#include <array>
+
 namespace kousuan {
 namespace {
 
-TTypedChar Ascii(char c) {
+constexpr TTypedChar Ascii(char c) {
   TTypedChar typed;
   if (c >= '0' && c <= '9') {
     typed.Kind = TTypedKind::tkDigit;
@@ -19,9 +21,6 @@ TTypedChar Ascii(char c) {
       break;
     case 'x':
     case 'X':
-      typed.Kind = TTypedKind::tkTimes;
-      typed.AsciiX = true;
-      break;
     case '*':
       typed.Kind = TTypedKind::tkTimes;
       break;
@@ -101,11 +100,19 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 
 }  // namespace
 
-TTypedChar TypedCharAt(std::string_view text, std::size_t at) {
+namespace typed_characters {
+
+constexpr std::array<TTypedChar, 128> AsciiTable() {
+  std::array<TTypedChar, 128> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) table[c] = Ascii(static_cast<char>(c));
+  return table;
+}
+
+const std::array<TTypedChar, 128> kAscii = AsciiTable();
+
+TTypedChar BeyondAscii(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return Ascii(static_cast<char>(lead));
   TTypedChar typed;
-  typed.Columns = 2;
   std::size_t bytes = 0;
   char32_t code = 0;
   if (lead >= 0xC2 && lead < 0xE0) {
@@ -135,11 +142,13 @@ TTypedChar TypedCharAt(std::string_view text, std::size_t at) {
   return typed;
 }
 
-std::size_t PreviousCharStart(std::string_view text, std::size_t at) {
+std::size_t PreviousBeyondAscii(std::string_view text, std::size_t at) {
   std::size_t start = at - 1;
   while (start > 0 && at - start < 4 && IsContinuation(text[start])) --start;
   if (start + TypedCharAt(text, start).Bytes == at) return start;
   return at - 1;  // a stray byte
 }
+
+}  // namespace typed_characters
 
 }  // namespace kousuan

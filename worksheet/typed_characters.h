@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -29,12 +30,11 @@ enum class TTypedKind : std::uint8_t {
   tkOther,
 };
 
-struct TTypedChar {
+// Four bytes, aligned, so that it is copied as one word (copied byte by byte, it stalled the key's main loop).
+struct alignas(4) TTypedChar {
   TTypedKind Kind = TTypedKind::tkOther;
-  std::uint8_t Bytes = 1;    // its length in the UTF-8 text (1 for a byte that is not valid UTF-8)
-  std::uint8_t Columns = 1;  // in the text's fixed-pitch Chinese face: 1 for ASCII, 2 for anything wider
-  std::uint8_t Digit = 0;    // the value of a digit
-  bool AsciiX = false;       // "x" or "X", which is also the unknown of an equation
+  std::uint8_t Bytes = 1;  // its length in the UTF-8 text (1 for a byte that is not valid UTF-8)
+  std::uint8_t Digit = 0;  // the value of a digit
 
   bool Is(TTypedKind kind) const { return Kind == kind; }
   bool IsSpace() const { return Kind == TTypedKind::tkSpace || Kind == TTypedKind::tkTab; }
@@ -42,13 +42,30 @@ struct TTypedChar {
     return Kind == TTypedKind::tkPlus || Kind == TTypedKind::tkMinus || Kind == TTypedKind::tkTimes ||
            Kind == TTypedKind::tkDivide;
   }
-  bool IsFullWidth() const { return Columns == 2; }
+  // Columns in the text's fixed-pitch Chinese face: 1 for ASCII (and a stray byte), 2 for anything wider.
+  std::size_t Columns() const { return Bytes == 1 ? 1 : 2; }
+  bool IsFullWidth() const { return Bytes > 1; }
 };
 
-// The character that starts at byte `at` of `text`; `at` must be inside `text`.
-TTypedChar TypedCharAt(std::string_view text, std::size_t at);
+namespace typed_characters {
+extern const std::array<TTypedChar, 128> kAscii;
+TTypedChar BeyondAscii(std::string_view text, std::size_t at);
+}  // namespace typed_characters
+
+// The character that starts at byte `at` of `text`; `at` must be inside `text`. Inline for ASCII, which nearly
+// every character of a worksheet is.
+inline TTypedChar TypedCharAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  return lead < 0x80 ? typed_characters::kAscii[lead] : typed_characters::BeyondAscii(text, at);
+}
+
+namespace typed_characters {
+std::size_t PreviousBeyondAscii(std::string_view text, std::size_t at);
+}  // namespace typed_characters
 
 // The byte at which the character that ends just before `at` starts; `at` must be above 0.
-std::size_t PreviousCharStart(std::string_view text, std::size_t at);
+inline std::size_t PreviousCharStart(std::string_view text, std::size_t at) {
+  return static_cast<unsigned char>(text[at - 1]) < 0x80 ? at - 1 : typed_characters::PreviousBeyondAscii(text, at);
+}
 
 }  // namespace kousuan

@@ -4,6 +4,10 @@
 # for. Without it (the 32-bit build) tests are only compiled, and what runs is the check of every program's
 # imports.
 option(KOUSUAN_WINE_TESTS "Run the Windows programs' tests under 64-bit Wine" OFF)
+# The 32-bit build can run after all under Debian's 32-bit Wine, every process of it in qemu-i386
+# (tests/wine/wine32_qemu.sh); only on request, since that downloads and prepares about 140 MB once and Wine's
+# helper processes are not dependable there.
+option(KOUSUAN_QEMU_WINE_TESTS "Run the 32-bit window's Generate under 32-bit Wine through qemu-i386" OFF)
 
 set(KOUSUAN_WINE_FOLDER ${CMAKE_BINARY_DIR}/wine)
 set(KOUSUAN_WINE_SCRIPT ${CMAKE_SOURCE_DIR}/tests/wine/wine_prefix.sh)

@@ -8,7 +8,7 @@
 #include "random_source.h"
 #include "wide_text.h"
 #include "window_layout.h"
-#include "worksheet_generator.h"
+#include "worksheet_in_one_piece.h"
 
 namespace kousuan {
 namespace {
@@ -233,7 +233,9 @@ void TForm1::ArrangeAnchored(int clientWidth, int clientHeight) {
 
 void TForm1::Button1Click() {
   const TTextAreaUpdate update(*RichEdit1);
-  GenerateWorksheet(*this);
+  // The rich edit control takes one large insertion far faster than many small ones.
+  GenerateWorksheetInOnePiece(*this, RichEdit1->TextUnits(), RichEdit1->EndsWithBreakOrEmpty(),
+                              [this](const std::string& text) { RichEdit1->AddAtEnd(text); });
 }
 
 void TForm1::Button2Click() { RichEdit1->Clear(); }

@@ -52,6 +52,10 @@ std::wstring ClipboardText(HWND owner) {
   return text;
 }
 
+// How many of the user's edits the control keeps for undoing: its own default, set where it is made and given back
+// after every insertion made without undo.
+constexpr WPARAM kUndoLimit = 100;
+
 // The standard edit commands' ids in the context menu; added items follow from kFirstAddedItem.
 enum : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll, kFirstAddedItem = 100 };
 
@@ -68,6 +72,7 @@ TRichEdit::TRichEdit(HWND parent, int id) {
   SendMessageW(Handle(), EM_SETTARGETDEVICE, 0, 1);
   // The control's own limit, so typing and pasting stop where appending does.
   SendMessageW(Handle(), EM_EXLIMITTEXT, 0, static_cast<LPARAM>(kTextCapacity));
+  SendMessageW(Handle(), EM_SETUNDOLIMIT, kUndoLimit, 0);
 }
 
 std::size_t TRichEdit::TextUnits() const {
@@ -85,23 +90,35 @@ std::string TRichEdit::PlainText() const {
   return WideToUtf8(text);
 }
 
-void TRichEdit::AppendLine(const std::string& line) {
+bool TRichEdit::EndsWithBreakOrEmpty() const {
   const std::size_t used = TextUnits();
-  bool endsWithBreakOrEmpty = used == 0;
-  if (!endsWithBreakOrEmpty) {
-    wchar_t last[2] = {};
-    TEXTRANGEW range{{static_cast<LONG>(used - 1), static_cast<LONG>(used)}, last};
-    SendMessageW(Handle(), EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-    endsWithBreakOrEmpty = last[0] == L'\r';
-  }
-  const TAppendPlan plan = PlanAppendLine(used, endsWithBreakOrEmpty, line);
-  std::wstring text = Utf8ToWide(plan.Text);
-  std::replace(text.begin(), text.end(), L'\n', L'\r');  // the control's own line break
-  CHARRANGE end{static_cast<LONG>(used), static_cast<LONG>(used)};
-  SendMessageW(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
-  SendMessageW(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-  if (!updating_) SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);  // the view follows the appended text
+  if (used == 0) return true;
+  wchar_t last[2] = {};
+  TEXTRANGEW range{{static_cast<LONG>(used - 1), static_cast<LONG>(used)}, last};
+  SendMessageW(Handle(), EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+  return last[0] == L'\r';
+}
+
+void TRichEdit::AppendLine(const std::string& line) {
+  const TAppendPlan plan = PlanAppendLine(TextUnits(), EndsWithBreakOrEmpty(), line);
+  AddAtEnd(plan.Text);
   if (!plan.Complete) throw ETextCapacityError();
+}
+
+void TRichEdit::AddAtEnd(const std::string& text) {
+  if (text.empty()) return;
+  std::wstring wide = Utf8ToWide(text);
+  std::replace(wide.begin(), wide.end(), L'\n', L'\r');  // the control's own line break
+  const auto used = static_cast<LONG>(TextUnits());
+  CHARRANGE end{used, used};
+  SendMessageW(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
+  // Even an insertion that cannot be undone has the control record each paragraph for undoing while it goes,
+  // which costs far more than the insertion itself (under Wine, time in proportion to the square of the lines).
+  // Without a limit there is nothing to record; the user's own typing is undone as before.
+  SendMessageW(Handle(), EM_SETUNDOLIMIT, 0, 0);
+  SendMessageW(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+  SendMessageW(Handle(), EM_SETUNDOLIMIT, kUndoLimit, 0);
+  if (!updating_) SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);  // the view follows the appended text
 }
 
 void TRichEdit::BeginUpdate() {

@@ -20,6 +20,11 @@ class TRichEdit : public TWindow {
   // Adds `line` (UTF-8) as the new last line: after the text when it is empty or ends with a line break,
   // after a new line break otherwise. Throws ETextCapacityError, keeping what fitted, when it does not fit.
   void AppendLine(const std::string& line);
+  // Adds `text` (UTF-8, "\n" between lines) to the end as it is, in one insertion that cannot be undone; the
+  // caller has made sure it fits.
+  void AddAtEnd(const std::string& text);
+  // Whether the text is empty or its last character is a line break, which decides how a line is appended.
+  bool EndsWithBreakOrEmpty() const;
   void Clear();
 
   // The text in UTF-8, each line break as "\n".

@@ -1,6 +1,7 @@
 // The text area's line model and its capacity, whether text is appended, typed or pasted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -94,6 +95,67 @@ TEST(TextArea, GenerateOnAFullTextAreaShowsTheInsertionError) {
   ASSERT_EQ(shown.Dialogs.Boxes.size(), 1u);
   EXPECT_EQ(shown.Dialogs.Boxes[0].Text, L"RichEdit line insertion error.");
   EXPECT_EQ(form.RichEdit1->TextUnits(), kTextCapacity);
+}
+
+// Typed text without a final line break that leaves room for exactly one default worksheet (2,526 units), or for
+// one unit less: Generate's one insertion fills the text area to its last unit either way, and the worksheet that
+// does not fit loses only its last line break, with the error box.
+struct TRoomCase {
+  const char* Name;
+  std::size_t Room;
+  bool Fits;
+};
+
+class GenerateAtTheCapacity : public testing::TestWithParam<TRoomCase> {};
+
+TEST_P(GenerateAtTheCapacity, FillsTheTextAreaToItsLastUnit) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  TRichEdit& text = *form.RichEdit1;
+  std::wstring typed;
+  while (typed.size() < kTextCapacity - GetParam().Room) typed += typed.size() % 100 == 99 ? L'\r' : L't';
+  typed.back() = L'e';
+  SetWindowTextW(text.Handle(), typed.c_str());
+  ASSERT_EQ(text.TextUnits(), typed.size());
+
+  form.Button1->Click();
+  EXPECT_EQ(text.TextUnits(), kTextCapacity);
+  std::replace(typed.begin(), typed.end(), L'\r', L'\n');
+  const std::string all = text.PlainText();
+  // The typed text stays as it was; the worksheet's leading empty line is its line break.
+  EXPECT_TRUE(all.starts_with(WideToUtf8(typed)));
+  const std::string worksheetStart = "\n    姓名";
+  EXPECT_EQ(all.substr(typed.size(), worksheetStart.size()), worksheetStart);
+  const std::size_t lastBreak = all.find_last_of('\n', all.size() - 2);
+  if (GetParam().Fits) {
+    EXPECT_TRUE(shown.Dialogs.Boxes.empty());
+    EXPECT_EQ(all.size() - lastBreak, 98u);  // the break before the last row, the row, its break
+  } else {
+    ASSERT_EQ(shown.Dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(shown.Dialogs.Boxes[0].Text, L"RichEdit line insertion error.");
+    EXPECT_EQ(all.size() - all.find_last_of('\n'), 97u);  // the last row, without its break
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, GenerateAtTheCapacity,
+                         testing::Values(TRoomCase{"ExactlyAWorksheet", 2526, true},
+                                         TRoomCase{"OneUnitLess", 2525, false}),
+                         [](const testing::TestParamInfo<TRoomCase>& info) { return info.param.Name; });
+
+// Generate's insertion is not kept for undoing, but what the user types after it is.
+TEST(TextArea, TypingAfterGenerateCanBeUndone) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  const HWND edit = form.RichEdit1->Handle();
+  form.Button1->Click();
+  const std::string worksheet = form.RichEdit1->PlainText();
+  SetFocus(edit);
+  SendMessageW(edit, EM_SETSEL, -1, -1);
+  SendMessageW(edit, WM_CHAR, L'x', 1);
+  ASSERT_EQ(form.RichEdit1->PlainText(), worksheet + "x");
+  EXPECT_TRUE(SendMessageW(edit, EM_CANUNDO, 0, 0));
+  SendMessageW(edit, EM_UNDO, 0, 0);
+  EXPECT_EQ(form.RichEdit1->PlainText(), worksheet);
 }
 
 TEST(TextArea, ShowsLongRowsWithoutWrapping) {

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Windows edition's packages into build/packages/: the portable kousuan-<version>-windows.zip with
 # both programs, and the installers kousuan-<version>-x64.msi and kousuan-<version>-x86.msi; then checks them.
-# The version is the CMake project's.
+# The version is the one cmake/product.cmake sets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/product.sh
 scripts/install-deps.sh test
 for preset in windows-x86 windows-x64; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" >/dev/null
 done
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows-x64/CMakeCache.txt)
+version=$(product KOUSUAN_VERSION)
 x86=build/windows-x86/win32/kousuan.exe x64=build/windows-x64/win32/kousuan.exe
 for program in "$x86" "$x64"; do
   [[ -f "$program" ]] || { echo "$program is not built" >&2; exit 1; }
@@ -24,9 +25,9 @@ folder=$stage/kousuan-$version
 mkdir -p "$folder/32-bit" "$folder/64-bit"
 cp "$x86" "$folder/32-bit/kousuan.exe"
 cp "$x64" "$folder/64-bit/kousuan.exe"
-# Notepad reads UTF-8 as such when it starts with a byte-order mark, and wants CRLF line ends on older Windows.
+# Notepad on older Windows wants CRLF line ends.
 sed 's/$/\r/' LICENSE >"$folder/LICENSE.txt"
-{ printf '\xef\xbb\xbf'; sed -e "s/@VERSION@/$version/" -e 's/$/\r/' desktop/windows-readme.txt; } >"$folder/README.txt"
+scripts/windows-readme.sh "$version" "$folder/README.txt"
 touch -d "@$(git log -1 --format=%ct 2>/dev/null || date +%s)" "$folder" "$folder"/* "$folder"/*/*
 (cd "$stage" && zip -q -X -r "$OLDPWD/$out/kousuan-$version-windows.zip" "kousuan-$version")
 

@@ -30,5 +30,17 @@ for size in 16 32 48 64 128 256; do
   fi
 done
 
+# The menu and the software centre call the program by the one name it has everywhere.
+source "$(dirname "$0")/../../scripts/product.sh"
+name=$(product KOUSUAN_DISPLAY_NAME)
+entry=$prefix/share/applications/$app_id.desktop
+if [[ -f "$entry" ]] && [[ "$(grep '^Name' "$entry")" != "Name=$name" ]]; then
+  fail "the menu entry is not called just $name: $(grep '^Name' "$entry" | tr '\n' ' ')"
+fi
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+if [[ -f "$metainfo" ]] && [[ "$(grep -o '<name[^>]*>[^<]*</name>' "$metainfo")" != "<name>$name</name>" ]]; then
+  fail "the metainfo does not call the program just $name: $(grep -o '<name[^>]*>[^<]*</name>' "$metainfo" | tr '\n' ' ')"
+fi
+
 if ((failures > 0)); then exit 1; fi
 echo "installed tree complete"

@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
 # Fails when a Windows program needs a DLL that a plain Windows lacks (a C++ runtime, libgcc or winpthread left
-# dynamic, say) or, given a subsystem, is built for the other one.
+# dynamic, say) or, given a subsystem, is built for the other one; given a list of Windows functions
+# (windows-functions.txt) and the oldest Windows the program is said to run on, also when it imports a function
+# the list lacks or one that the oldest Windows does not have.
 #
-#   check_imports.sh <objdump> <program.exe> [gui|console]
+#   check_imports.sh <objdump> <program.exe> [gui|console] [<functions list> <2000|xp|vista|7|8|8.1|10>]
 set -euo pipefail
-[[ $# -eq 2 || $# -eq 3 ]] || { echo "usage: $0 <objdump> <program.exe> [gui|console]" >&2; exit 2; }
-objdump=$1 program=$2 subsystem=${3:-}
+usage() { echo "usage: $0 <objdump> <program.exe> [gui|console] [<functions list> <oldest Windows>]" >&2; exit 2; }
+[[ $# -ge 2 && $# -le 5 ]] || usage
+objdump=$1 program=$2
+shift 2
+subsystem="" functions="" oldest=""
+if [[ $# -eq 1 || $# -eq 3 ]]; then
+  subsystem=$1
+  shift
+fi
+if [[ $# -eq 2 ]]; then
+  functions=$1 oldest=$2
+elif [[ $# -ne 0 ]]; then
+  usage
+fi
 
 # DLLs that every Windows since XP ships in its system folder.
 readonly system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll
  oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll winmm.dll winspool.drv msimg32.dll
  riched20.dll psapi.dll ws2_32.dll "
+# Windows from oldest to newest, as the list names them, and the version of each, which a program's header must
+# not exceed for the Windows to load it (5.2 is the 64-bit XP).
+readonly windows_order=(2000 xp vista 7 8 8.1 10)
+readonly windows_versions=(500 502 600 601 602 603 1000)
 
 headers=$("$objdump" -p "$program")
 mapfile -t imports < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
@@ -36,5 +54,52 @@ if [[ -n "$subsystem" ]]; then
     echo "$program is built for the subsystem $actual, not $expected" >&2
     status=1
   fi
+fi
+
+rank() {
+  local i
+  for i in "${!windows_order[@]}"; do
+    [[ "${windows_order[i]}" == "$1" ]] && { echo "$i"; return 0; }
+  done
+  return 1
+}
+
+if [[ -n "$functions" ]]; then
+  oldest_rank=$(rank "$oldest") || { echo "unknown Windows $oldest" >&2; exit 2; }
+  declare -A known=()
+  while read -r dll function windows _; do
+    [[ -z "$dll" || "$dll" == \#* ]] && continue
+    rank "$windows" >/dev/null || { echo "$functions: unknown Windows $windows for $dll $function" >&2; exit 2; }
+    known["${dll,,} $function"]=$windows
+  done <"$functions"
+  # objdump lists each DLL's functions under its name as "<address> <hint> <name>"; imports by ordinal, which this
+  # program has none of, would show no name and be reported.
+  count=0 newest=0
+  while read -r dll function; do
+    count=$((count + 1))
+    windows=${known["$dll $function"]:-}
+    if [[ -z "$windows" ]]; then
+      echo "$program imports $function from $dll, which $(basename "$functions") does not list: look up the" \
+        "oldest Windows that has it and add it there" >&2
+      status=1
+      continue
+    fi
+    function_rank=$(rank "$windows")
+    ((function_rank > newest)) && newest=$function_rank
+    if ((function_rank > oldest_rank)); then
+      echo "$program imports $function from $dll, which Windows $oldest lacks (it came with $windows)" >&2
+      status=1
+    fi
+  done < <(awk '/DLL Name:/ { dll = tolower($3); next }
+                /^[[:space:]]*$/ { dll = "" }
+                dll != "" && /^\t[0-9a-f]+\t/ { print dll, ($3 == "" ? "(ordinal " $2 ")" : $3) }' <<<"$headers")
+  ((count > 0)) || { echo "$program: no imported functions found" >&2; exit 1; }
+  major=$(sed -n 's/^MajorSubsystemVersion[[:space:]]*//p' <<<"$headers")
+  minor=$(sed -n 's/^MinorSubsystemVersion[[:space:]]*//p' <<<"$headers")
+  if ((major * 100 + minor > windows_versions[oldest_rank])); then
+    echo "$program asks for Windows $major.$minor in its header, which Windows $oldest would refuse to load" >&2
+    status=1
+  fi
+  echo "$(basename "$program") imports $count functions, the newest from Windows ${windows_order[newest]}"
 fi
 exit $status

@@ -1,43 +1,76 @@
 #!/usr/bin/env bash
-# Checks a Windows Installer package of kousuan with msiinfo: the tables it needs, the product's name, version,
-# publisher and icon, the fixed upgrade code of its architecture (changing it would leave users with two
-# installs instead of an upgrade), the files, the Start-menu shortcut, and where it installs.
+# Checks a Windows Installer package of kousuan with msiinfo: the tables it needs; the product's name, version,
+# publisher, comment and icon, as cmake/product.cmake has them; the one upgrade code of both packages (changing it
+# would leave users with two installs instead of an upgrade) and a replacement range that takes in the package's
+# own version; the files, the program's file version, the Start-menu and the desktop shortcut (the latter left out
+# when DESKTOP_SHORTCUT is not 1); where it installs; and that every message it can show is Chinese.
 #
 #   check_msi.sh <package.msi> <x64|x86> <version>
 set -euo pipefail
 [[ $# -eq 3 ]] || { echo "usage: $0 <package.msi> <x64|x86> <version>" >&2; exit 2; }
 package=$1 arch=$2 version=$3
+source "$(dirname "$0")/../../scripts/product.sh"
+name=$(product KOUSUAN_DISPLAY_NAME)
+readonly upgrade_code="{6EFB4556-CB3E-43E2-8E86-94A403328FD9}"
 case "$arch" in
-  x64) upgrade_code="{6EFB4556-CB3E-43E2-8E86-94A403328FD9}" program_files=ProgramFiles64Folder template="x64;" ;;
-  x86) upgrade_code="{7AA2D5DC-EA18-4310-9894-92E03B586623}" program_files=ProgramFilesFolder template="Intel;" ;;
+  x64) program_files=ProgramFiles64Folder template="x64;2052" ;;
+  x86) program_files=ProgramFilesFolder template="Intel;2052" ;;
   *) echo "unknown architecture $arch" >&2; exit 2 ;;
 esac
 status=0
 fail() { echo "$package: $*" >&2; status=1; }
+table() { msiinfo export "$package" "$1" | tr -d '\r' | tail -n +4; }
 
 tables=$(msiinfo tables "$package")
-for table in Property File Component Feature Directory Shortcut Icon Upgrade Media InstallExecuteSequence; do
+for table in Property File Component Feature Directory Shortcut Icon Upgrade Media InstallExecuteSequence \
+  LaunchCondition CustomAction; do
   grep -qx "$table" <<<"$tables" || fail "no $table table"
 done
 
-properties=$(msiinfo export "$package" Property | tr -d '\r')
+properties=$(table Property)
 expect_property() {
   grep -qxF "$1	$2" <<<"$properties" || fail "property $1 is not '$2': $(grep "^$1	" <<<"$properties" || echo none)"
 }
-expect_property ProductName 口算
+expect_property ProductName "$name"
 expect_property ProductVersion "$version"
-expect_property Manufacturer kousuan
+expect_property Manufacturer "$(product KOUSUAN_PUBLISHER)"
+expect_property ARPCOMMENTS "$(product KOUSUAN_SUMMARY)"
 expect_property UpgradeCode "$upgrade_code"
 expect_property ALLUSERS 1
 expect_property ARPPRODUCTICON kousuan.exe
+expect_property DESKTOP_SHORTCUT 1
 grep -q "^ProductCode	{[0-9A-F-]*}$" <<<"$properties" || fail "no product code"
+grep -q "^SecureCustomProperties	.*DESKTOP_SHORTCUT" <<<"$properties" ||
+  fail "DESKTOP_SHORTCUT is not a secure property, so it would not reach the installation on Windows"
 
-files=$(msiinfo export "$package" File | tr -d '\r' | cut -f3)
-for file in kousuan.exe LICENSE.txt; do grep -qx "$file" <<<"$files" || fail "does not install $file"; done
-shortcut=$(msiinfo export "$package" Shortcut | tr -d '\r' | sed -n 's/^StartMenuShortcut\t\([^\t]*\)\t\([^\t]*\)\t.*/\1 \2/p')
-[[ "$shortcut" == "ProgramMenuFolder KOUSUAN|口算" ]] || fail "the Start-menu shortcut is '$shortcut'"
-msiinfo export "$package" Directory | tr -d '\r' | grep -q "^INSTALLDIR	$program_files	kousuan$" ||
-  fail "does not install into $program_files\\kousuan"
-msiinfo suminfo "$package" | grep -q "^Template: $template" || fail "is not built for $arch: $(msiinfo suminfo "$package" | grep Template)"
+# Installs of any version up to this one's, this one's included, are replaced; newer ones only detected.
+upgrade=$(table Upgrade)
+grep -qxF "$upgrade_code		$version		513		WIX_UPGRADE_DETECTED" <<<"$upgrade" ||
+  fail "does not replace installs up to and including $version: $upgrade"
+grep -qxF "$upgrade_code	$version			2		WIX_DOWNGRADE_DETECTED" <<<"$upgrade" ||
+  fail "does not detect newer installs: $upgrade"
+
+files=$(table File | cut -f1,3,5)
+for file in "kousuan.exe	kousuan.exe	$version.0" "README.txt	README.txt	" "LICENSE.txt	LICENSE.txt	"; do
+  grep -qxF "$file" <<<"$files" || fail "does not install '$file' (file, name, version): $files"
+done
+shortcuts=$(table Shortcut | cut -f1-5)
+for shortcut in "StartMenuShortcut	ProgramMenuFolder	KOUSUAN|$name	Program	[#kousuan.exe]" \
+  "DesktopShortcut	DesktopFolder	KOUSUAN|$name	DesktopShortcut	[#kousuan.exe]"; do
+  grep -qxF "$shortcut" <<<"$shortcuts" || fail "has no shortcut '$shortcut': $shortcuts"
+done
+table Component | cut -f1-3,5 | grep -qxF 'DesktopShortcut	{3B0F4D5E-8C41-4C3A-9E57-2A6F1D9B7C20}	DesktopFolder	DESKTOP_SHORTCUT = "1"' ||
+  fail "the desktop shortcut does not depend on DESKTOP_SHORTCUT"
+table Directory | grep -q "^INSTALLDIR	$program_files	kousuan$" || fail "does not install into $program_files\\kousuan"
+table CustomAction | grep -qxF "SetHelpLink	2099	ARPHELPLINK	[INSTALLDIR]README.txt	" ||
+  fail "the help link does not lead to the installed read-me"
+
+# Every message of the package's own, each a launch condition's, is Chinese: it has at least one CJK character.
+while IFS=$'\t' read -r condition message; do
+  grep -qP '\p{Han}' <<<"$message" || fail "the message of the condition '$condition' is not Chinese: '$message'"
+done < <(table LaunchCondition)
+[[ $(table LaunchCondition | wc -l) -ge 3 ]] || fail "lacks launch conditions: $(table LaunchCondition)"
+
+msiinfo suminfo "$package" | grep -qxF "Template: $template" || fail "is not built for $arch in Chinese: $(msiinfo suminfo "$package" | grep Template)"
 [[ $status -eq 0 ]] && echo "$package: $arch, version $version, upgrade code $upgrade_code"
 exit $status

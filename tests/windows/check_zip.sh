@@ -15,8 +15,12 @@ if [[ "$actual" != "$expected" ]]; then
   diff <(echo "$expected") <(echo "$actual") >&2 || true
   exit 1
 fi
-# Both programs are Windows programs, one of each architecture.
 status=0
+# The read-me, which Notepad opens, names the program and the version.
+source "$(dirname "$0")/../../scripts/product.sh"
+title=$(unzip -p "$zip" "kousuan-$version/README.txt" | head -n 1 | tr -d '\r' | sed 's/^\xef\xbb\xbf//')
+[[ "$title" == "$(product KOUSUAN_DISPLAY_NAME) $version" ]] || { echo "README.txt begins with '$title'" >&2; status=1; }
+# Both programs are Windows programs, one of each architecture.
 for bits in 32 64; do
   machine=$(unzip -p "$zip" "kousuan-$version/$bits-bit/kousuan.exe" | file -b -)
   case "$bits:$machine" in

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Makes the pictures the READMEs show, from the real program: the window holding a freshly generated worksheet
-# (docs/window.png) and the first page of a printed worksheet (docs/printed-page.png). The program runs on a
-# virtual X server of its own, with a private home, and prints to the private spooler the print tests use; the
-# machine's display, printers and settings are left alone. Run it again after a change to the window or to what
-# it prints, and commit the pictures it writes.
+# Makes the pictures the READMEs show, from the real programs: the Windows edition's window holding a freshly
+# generated worksheet (docs/window.png), the Linux edition's likewise (docs/window-linux.png), and the first page
+# of a worksheet the Linux edition printed (docs/printed-page.png). The Linux program runs on a virtual X server
+# of its own, with a private home, and prints to the private spooler the print tests use; the Windows program runs
+# under Wine in a copy of the Windows tests' prefix, on that copy's private display. The machine's display,
+# printers and settings are left alone. Run it again after a change to the window or to what it prints, and commit
+# the pictures it writes.
 #
-#   scripts/make-pictures.sh [release|debug]          builds with that preset (release by default), writes docs/
-#   scripts/make-pictures.sh --program FILE --out DIR  takes a program already built, writes DIR (a test does this)
+#   scripts/make-pictures.sh [release|debug]          builds with that preset (release by default) and the
+#                                                     windows-x64 preset, writes docs/
+#   scripts/make-pictures.sh --program FILE --out DIR  takes a Linux program already built, writes its two
+#                                                     pictures into DIR (a test does this)
 set -euo pipefail
 program=""
 out=$(dirname "$0")/../docs
@@ -19,6 +23,7 @@ while [[ $# -gt 0 ]]; do
     *) echo "usage: $0 [release|debug] | --program FILE --out DIR" >&2; exit 2 ;;
   esac
 done
+windows=no
 out=$(realpath -m "$out")
 cd "$(dirname "$0")/.."
 # A screen tall enough for the maximized window to show a default worksheet from its header to its last row.
@@ -33,6 +38,9 @@ if [[ -z "$program" ]]; then
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" --target kousuan >/dev/null
   program=$PWD/build/$preset/app/kousuan
+  cmake --preset windows-x64 >/dev/null
+  cmake --build --preset windows-x64 --target kousuan >/dev/null
+  windows=yes
 fi
 
 work=$(mktemp -d /tmp/kousuan-pictures.XXXXXX)
@@ -160,6 +168,47 @@ convert "$work/page.png" -bordercolor '#b0b0b0' -border 1 "$work/page-framed.png
 optimise "$work/page-framed.png" "$work/page-optimised.png"
 
 mkdir -p "$out"
-mv "$work/window-optimised.png" "$out/window.png"
+mv "$work/window-optimised.png" "$out/window-linux.png"
 mv "$work/page-optimised.png" "$out/printed-page.png"
-ls -l "$out/window.png" "$out/printed-page.png"
+ls -l "$out/window-linux.png" "$out/printed-page.png"
+[[ "$windows" == yes ]] || exit 0
+
+# The Windows edition, maximized by itself on a screen of the same size; Wine draws its frame. 生成 lies at 525,47
+# on the screen: the client area begins below the caption.
+wine_folder=$work/wine
+prefix_script=tests/wine/wine_prefix.sh
+"$prefix_script" clone "$PWD/build/windows-x64/wine" "$wine_folder" >/dev/null
+KOUSUAN_WINE_SCREEN=$screen "$prefix_script" start "$wine_folder" >/dev/null
+trap '"$prefix_script" stop "$wine_folder"; cleanup' EXIT
+on_wine_display() { DISPLAY=:$(<"$wine_folder/display") "$@"; }
+"$prefix_script" run "$wine_folder" "$PWD/build/windows-x64/win32/kousuan.exe" >"$work/wine-program.log" 2>&1 &
+window=""
+for _ in $(seq 150); do
+  window=$(on_wine_display xdotool search --name Quorvent 2>/dev/null | head -n 1 || true)
+  [[ -n "$window" ]] && break
+  sleep 0.2
+done
+[[ -n "$window" ]] || { echo "the Windows window did not open" >&2; exit 1; }
+screen_picture() { "$prefix_script" screenshot "$wine_folder" "$1"; }
+settled() {
+  local before="" now
+  for _ in $(seq 50); do
+    sleep 0.2
+    screen_picture "$work/screen.png"
+    now=$(md5sum <"$work/screen.png")
+    [[ "$now" == "$before" ]] && { echo "$now"; return 0; }
+    before=$now
+  done
+  echo "the Windows window kept changing" >&2
+  return 1
+}
+empty=$(settled)
+on_wine_display xdotool mousemove 525 47 click 1
+on_wine_display xdotool mousemove "${screen%x*}" "${screen#*x}"
+if [[ "$(settled)" == "$empty" ]]; then
+  echo "生成 left the Windows window as it was" >&2
+  exit 1
+fi
+optimise "$work/screen.png" "$work/windows-optimised.png"
+mv "$work/windows-optimised.png" "$out/window.png"
+ls -l "$out/window.png"

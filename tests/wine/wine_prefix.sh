@@ -21,6 +21,7 @@
 #                                           for a test that changes it, such as installing a package
 #   wine_prefix.sh run <folder> <exe> ...   runs a Windows program in the prefix (KOUSUAN_WINEDEBUG, if set,
 #                                           becomes its WINEDEBUG)
+# The private display is 1920 × 1080 pixels, or as KOUSUAN_WINE_SCREEN says at start (1024x768, say).
 set -euo pipefail
 
 readonly wine=/usr/lib/wine/wine64
@@ -178,7 +179,7 @@ start_display() {
   rm -f "$folder/display"
   : >"$folder/xvfb.auth"
   # Xvfb picks a free display number itself and writes it once it accepts clients.
-  setsid Xvfb -displayfd 3 -nolisten tcp -auth "$folder/xvfb.auth" -screen 0 1920x1080x24 -dpi 96 \
+  setsid Xvfb -displayfd 3 -nolisten tcp -auth "$folder/xvfb.auth" -screen 0 "${KOUSUAN_WINE_SCREEN:-1920x1080}x24" -dpi 96 \
     3>"$folder/display.partial" </dev/null >"$folder/xvfb.log" 2>&1 &
   echo $! >"$folder/xvfb.pid"
   for _ in $(seq 100); do

@@ -35,11 +35,13 @@ bool TForm1::IsDialogMessage(const MSG& message) {
 void TForm1::SelectNext(bool forward) {
   const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
   if (count == 0) return;
-  const auto found = std::find(tabOrder_.begin(), tabOrder_.end(), GetFocus());
+  const HWND focus = GetFocus();
+  const auto found = std::find_if(tabOrder_.begin(), tabOrder_.end(),
+                                  [focus](const TWindow* control) { return control->Handle() == focus; });
   std::ptrdiff_t at = found == tabOrder_.end() ? (forward ? -1 : count) : found - tabOrder_.begin();
   for (std::ptrdiff_t step = 0; step < count; ++step) {
     at = ((forward ? at + 1 : at - 1) % count + count) % count;
-    const HWND candidate = tabOrder_[at];
+    const HWND candidate = tabOrder_[at]->Handle();
     if (IsWindowVisible(candidate) && IsWindowEnabled(candidate) &&
         (GetWindowLongPtrW(candidate, GWL_STYLE) & WS_TABSTOP)) {
       SetFocus(candidate);

@@ -2,8 +2,8 @@
 
 namespace kousuan {
 
-TGroupBox::TGroupBox(HWND parent, int id, std::wstring_view caption) {
-  CreateControl(L"BUTTON", WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, parent, id, caption);
+TGroupBox::TGroupBox(HWND parent, int id, std::wstring_view caption, const RECT& bounds) {
+  CreateControl(L"BUTTON", WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, parent, id, caption, bounds);
 }
 
 LRESULT TGroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

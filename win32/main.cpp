@@ -15,23 +15,25 @@ namespace {
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 
+// Made in its place: a control made anywhere else and moved there costs the system as much again.
 std::unique_ptr<TWindow> MakeControl(const TControlDesign& design, HWND parent, int id, const TDpiScale& scale) {
   const std::wstring text = Utf8ToWide(design.Text);
+  const RECT bounds = scale.Rect(design.Bounds);
   switch (design.Kind) {
     case TControlKind::Label:
-      return std::make_unique<TLabel>(parent, id, text);
+      return std::make_unique<TLabel>(parent, id, text, bounds);
     case TControlKind::GroupBox:
-      return std::make_unique<TGroupBox>(parent, id, text);
+      return std::make_unique<TGroupBox>(parent, id, text, bounds);
     case TControlKind::Button:
-      return std::make_unique<TButton>(parent, id, text);
+      return std::make_unique<TButton>(parent, id, text, bounds);
     case TControlKind::Edit:
-      return std::make_unique<TEdit>(parent, id, text);
+      return std::make_unique<TEdit>(parent, id, text, bounds);
     case TControlKind::RadioButton:
-      return std::make_unique<TRadioButton>(parent, id, text);
+      return std::make_unique<TRadioButton>(parent, id, text, bounds);
     case TControlKind::RadioGroup:
-      return std::make_unique<TRadioGroup>(parent, id, kRadioGroup2Items, kRadioGroup2Columns, scale);
+      return std::make_unique<TRadioGroup>(parent, id, kRadioGroup2Items, kRadioGroup2Columns, scale, bounds);
     case TControlKind::RichEdit:
-      return std::make_unique<TRichEdit>(parent, id);
+      return std::make_unique<TRichEdit>(parent, id, bounds);
   }
   return nullptr;
 }
@@ -49,12 +51,11 @@ TForm1Services SystemServices() {
 
 TForm1::TForm1(const TForm1Services& services) : services_(services), scale_(services.Dpi) {
   constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  CreateOwnWindow(L"TForm1", GetSysColorBrush(COLOR_BTNFACE), ProgramIcon(), style, WS_EX_CONTROLPARENT, nullptr,
-                  Utf8ToWide(kForm1.Caption));
   RECT frame{0, 0, scale_(kForm1.ClientWidth), scale_(kForm1.ClientHeight)};
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
-  SetWindowPos(Handle(), nullptr, scale_(kForm1.Frame.Left), scale_(kForm1.Frame.Top), frame.right - frame.left,
-               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  OffsetRect(&frame, scale_(kForm1.Frame.Left) - frame.left, scale_(kForm1.Frame.Top) - frame.top);
+  CreateOwnWindow(L"TForm1", GetSysColorBrush(COLOR_BTNFACE), ProgramIcon(), style, WS_EX_CONTROLPARENT, nullptr,
+                  Utf8ToWide(kForm1.Caption), frame);
 
   CreateControls();
   SetFonts();
@@ -85,10 +86,7 @@ Kind* TForm1::Find(const char* name) const {
 void TForm1::CreateControls() {
   // Each control lies on top of the ones created before it, so the description's order is the stacking order.
   int id = kFirstControlId;
-  for (const TControlDesign& design : Form1Controls()) {
-    controls_.push_back(MakeControl(design, Handle(), id++, scale_));
-    controls_.back()->SetBounds(scale_.Rect(design.Bounds));
-  }
+  for (const TControlDesign& design : Form1Controls()) controls_.push_back(MakeControl(design, Handle(), id++, scale_));
   Label1 = Find<TLabel>("Label1");
   Label2 = Find<TLabel>("Label2");
   Label3 = Find<TLabel>("Label3");
@@ -129,8 +127,9 @@ void TForm1::SetFonts() {
   font_ = CreateFontW(-scale_(window.PixelHeight), 0, 0, 0, window.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                       GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                       DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(window.Name).c_str());
-  SetFont(font_);
-  for (const auto& control : controls_) control->SetFont(font_);
+  // The window is not shown yet: nothing to redraw.
+  SetFont(font_, false);
+  for (const auto& control : controls_) control->SetFont(font_, false);
   // Asked for in the GB2312 character set, which Windows weighs above the face's name: the text area shows and
   // prints in the system's GB2312 Song face, whose half-width digits keep the worksheet's columns.
   const int twips = MulDiv(scale_(kTextAreaFont.PixelHeight), 1440, SystemDpi());
@@ -147,10 +146,10 @@ void TForm1::SetTabOrder() {
   for (const TControlDesign* design : order) {
     if (design->Kind == TControlKind::GroupBox) continue;
     if (design->Kind == TControlKind::RadioGroup) {
-      for (int item = 0; item < RadioGroup2->Count(); ++item) tabOrder_.push_back(RadioGroup2->Item(item).Handle());
+      for (int item = 0; item < RadioGroup2->Count(); ++item) tabOrder_.push_back(&RadioGroup2->Item(item));
       continue;
     }
-    tabOrder_.push_back(Control(design->Name)->Handle());
+    tabOrder_.push_back(Control(design->Name));
   }
 }
 

@@ -129,9 +129,9 @@ class TForm1 : public TWindow, public IWorksheetForm {
   TDpiScale scale_;
   HFONT font_ = nullptr;
   std::vector<std::unique_ptr<TWindow>> controls_;  // in stacking order from the bottom
-  std::vector<HWND> tabOrder_;
-  TOptionGroup operations_;       // the six option buttons, each at the index of its TOperationKind
-  HWND activeControl_ = nullptr;  // has the focus whenever the window is active
+  std::vector<TWindow*> tabOrder_;  // wrappers, whose windows may be made anew (the text area's, by Clear)
+  TOptionGroup operations_;         // the six option buttons, each at the index of its TOperationKind
+  HWND activeControl_ = nullptr;    // has the focus whenever the window is active
   // The printer every print goes to, with the settings last confirmed in the print dialog; until then, each
   // print dialog starts from the system's default printer.
   TPrinterSettings printer_;

@@ -2,8 +2,8 @@
 
 namespace kousuan {
 
-TRadioButton::TRadioButton(HWND parent, int id, std::wstring_view caption) {
-  CreateControl(L"BUTTON", WS_VISIBLE | WS_CLIPSIBLINGS | BS_RADIOBUTTON, 0, parent, id, caption);
+TRadioButton::TRadioButton(HWND parent, int id, std::wstring_view caption, const RECT& bounds) {
+  CreateControl(L"BUTTON", WS_VISIBLE | WS_CLIPSIBLINGS | BS_RADIOBUTTON, 0, parent, id, caption, bounds);
 }
 
 bool TRadioButton::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }

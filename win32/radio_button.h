@@ -8,7 +8,7 @@ namespace kousuan {
 // selected, since Windows' own grouping needs the buttons next to each other in the stacking order.
 class TRadioButton : public TWindow {
  public:
-  TRadioButton(HWND parent, int id, std::wstring_view caption);
+  TRadioButton(HWND parent, int id, std::wstring_view caption, const RECT& bounds);
 
   bool Checked() const;
   void SetChecked(bool checked);

@@ -5,16 +5,20 @@
 
 namespace kousuan {
 
-TRadioGroup::TRadioGroup(HWND parent, int id, std::span<const char* const> items, int columns, const TDpiScale& scale)
+TRadioGroup::TRadioGroup(HWND parent, int id, std::span<const char* const> items, int columns, const TDpiScale& scale,
+                         const RECT& bounds)
     : columns_(columns), scale_(scale) {
   CreateOwnWindow(L"TRadioGroup", GetSysColorBrush(COLOR_BTNFACE), nullptr,
                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_GROUP, WS_EX_CONTROLPARENT, parent,
-                  L"");
+                  L"", bounds);
   SetWindowLongPtrW(Handle(), GWLP_ID, id);
-  // The frame first, so the items lie on top of it.
-  frame_ = std::make_unique<TGroupBox>(Handle(), 1, L"");
-  for (const char* item : items) {
-    items_.push_back(std::make_unique<TRadioButton>(Handle(), static_cast<int>(items_.size()) + 2, Utf8ToWide(item)));
+  // The frame first, so the items lie on top of it; each made in its place.
+  const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+  frame_ = std::make_unique<TGroupBox>(Handle(), 1, L"", RECT{0, 0, width, height});
+  const std::vector<RECT> places = ItemBounds(static_cast<int>(items.size()), width, height);
+  for (std::size_t i = 0; i < items.size() && i < places.size(); ++i) {
+    items_.push_back(
+        std::make_unique<TRadioButton>(Handle(), static_cast<int>(i) + 2, Utf8ToWide(items[i]), places[i]));
     group_.Add(*items_.back());
   }
 }
@@ -23,8 +27,8 @@ LRESULT TRadioGroup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wParam);
-      frame_->SetFont(font_);
-      for (const auto& item : items_) item->SetFont(font_);
+      frame_->SetFont(font_, LOWORD(lParam));
+      for (const auto& item : items_) item->SetFont(font_, LOWORD(lParam));
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
@@ -35,16 +39,23 @@ LRESULT TRadioGroup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return TWindow::HandleMessage(message, wParam, lParam);
 }
 
+std::vector<RECT> TRadioGroup::ItemBounds(int count, int clientWidth, int clientHeight) const {
+  // Laid out as designed, at 96 dots per inch, then scaled.
+  const int width = MulDiv(clientWidth, 96, scale_.Dpi());
+  const int height = MulDiv(clientHeight, 96, scale_.Dpi());
+  std::vector<RECT> places;
+  for (const TBounds& bounds : RadioGroupItemBounds(width, height, count, columns_))
+    places.push_back(scale_.Rect(bounds));
+  return places;
+}
+
 void TRadioGroup::ArrangeItems() {
   if (!frame_) return;  // sized while being created, before it has items
   RECT client{};
   GetClientRect(Handle(), &client);
   frame_->SetBounds(client);
-  // Laid out as designed, at 96 dots per inch, then scaled.
-  const int width = MulDiv(client.right, 96, scale_.Dpi());
-  const int height = MulDiv(client.bottom, 96, scale_.Dpi());
-  const std::vector<TBounds> bounds = RadioGroupItemBounds(width, height, Count(), columns_);
-  for (int i = 0; i < Count(); ++i) items_[i]->SetBounds(scale_.Rect(bounds[i]));
+  const std::vector<RECT> places = ItemBounds(Count(), client.right, client.bottom);
+  for (int i = 0; i < Count(); ++i) items_[i]->SetBounds(places[i]);
 }
 
 }  // namespace kousuan

@@ -15,7 +15,8 @@ namespace kousuan {
 // selection but never clear it.
 class TRadioGroup : public TWindow {
  public:
-  TRadioGroup(HWND parent, int id, std::span<const char* const> items, int columns, const TDpiScale& scale);
+  TRadioGroup(HWND parent, int id, std::span<const char* const> items, int columns, const TDpiScale& scale,
+              const RECT& bounds);
 
   int ItemIndex() const { return group_.ItemIndex(); }
   void SetItemIndex(int index) { group_.SetItemIndex(index); }
@@ -26,6 +27,8 @@ class TRadioGroup : public TWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Where `count` items stand in a client area of that many screen pixels.
+  std::vector<RECT> ItemBounds(int count, int clientWidth, int clientHeight) const;
   void ArrangeItems();
 
   std::unique_ptr<TGroupBox> frame_;

@@ -61,11 +61,13 @@ enum : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll, kFirstAddedIt
 
 }  // namespace
 
-TRichEdit::TRichEdit(HWND parent, int id) {
+TRichEdit::TRichEdit(HWND parent, int id, const RECT& bounds) { Create(parent, id, bounds, nullptr); }
+
+void TRichEdit::Create(HWND parent, int id, const RECT& bounds, HWND below) {
   CreateControl(RichEditClass(),
                 WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL |
                     ES_AUTOVSCROLL | ES_WANTRETURN | ES_NOHIDESEL,
-                WS_EX_CLIENTEDGE, parent, id, L"");
+                WS_EX_CLIENTEDGE, parent, id, L"", bounds, below);
   // Plain text: the text carries no formatting of its own, so all of it is always in the area's one font.
   SendMessageW(Handle(), EM_SETTEXTMODE, TM_PLAINTEXT | TM_MULTILEVELUNDO | TM_MULTICODEPAGE, 0);
   // No word wrap: a long row scrolls sideways.
@@ -220,7 +222,23 @@ void TRichEdit::ShowContextMenu(POINT at) {
   }
 }
 
-void TRichEdit::Clear() { SetText(L""); }
+void TRichEdit::Clear() {
+  // The control empties itself in time that grows with the square of its lines (under Wine, minutes for 64,000 empty
+  // lines), however it is asked to. A new control in its place, with its font and settings, is empty at once, and
+  // the old one goes in time in proportion to its text.
+  const TTextFont font = TextFont();
+  const HWND old = Handle();
+  const HWND parent = GetParent(old);
+  const RECT bounds = Bounds();
+  const int id = Id();
+  const bool focused = GetFocus() == old;
+  Release();
+  Create(parent, id, bounds, old);
+  SetTextFont(font);
+  if (updating_ > 0) SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
+  if (focused) SetFocus(Handle());
+  DestroyWindow(old);
+}
 
 TTextFont TRichEdit::TextFont() const {
   CHARFORMAT2W format{};

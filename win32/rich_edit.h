@@ -15,7 +15,7 @@ namespace kousuan {
 // units (a line break counts as one) whether the text is appended, typed or pasted.
 class TRichEdit : public TWindow {
  public:
-  TRichEdit(HWND parent, int id);
+  TRichEdit(HWND parent, int id, const RECT& bounds);
 
   // Adds `line` (UTF-8) as the new last line: after the text when it is empty or ends with a line break,
   // after a new line break otherwise. Throws ETextCapacityError, keeping what fitted, when it does not fit.
@@ -25,6 +25,7 @@ class TRichEdit : public TWindow {
   void AddAtEnd(const std::string& text);
   // Whether the text is empty or its last character is a line break, which decides how a line is appended.
   bool EndsWithBreakOrEmpty() const;
+  // Empties the text, keeping the font; what could be undone is gone.
   void Clear();
 
   // The text in UTF-8, each line break as "\n".
@@ -56,6 +57,8 @@ class TRichEdit : public TWindow {
     std::function<void()> OnClick;
   };
 
+  // Makes the control in its place, just under `below` when given.
+  void Create(HWND parent, int id, const RECT& bounds, HWND below);
   // Puts the clipboard's text in place of the selection, as much of it as fits.
   void Paste();
   // Shows the context menu at `at` (screen coordinates; at the caret when the keyboard asked for it) and runs

@@ -4,6 +4,7 @@
 
 #include "printer.h"
 #include "printer_error.h"
+#include "system_library.h"
 #include "text_printer.h"
 
 namespace kousuan {
@@ -28,7 +29,8 @@ class TPrinterDC {
 
 bool TSpoolerPrinter::HasDefaultPrinter() const {
   DWORD size = 0;
-  GetDefaultPrinterW(nullptr, &size);  // fails either way, telling the size of the name when there is one
+  // Fails either way, telling the size of the name when there is one.
+  SystemFunction<decltype(GetDefaultPrinterW)>(L"winspool.drv", "GetDefaultPrinterW")(nullptr, &size);
   return size > 0;
 }
 

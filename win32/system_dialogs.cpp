@@ -4,6 +4,7 @@
 
 #include "dialogs.h"
 #include "dpi_scale.h"
+#include "system_library.h"
 
 namespace kousuan {
 
@@ -20,7 +21,7 @@ bool TSystemDialogs::ExecutePrintDialog(HWND owner, TPrinterSettings& settings) 
   // every job printed with them carries them.
   dialog.Flags = PD_ALLPAGES | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE;
   dialog.nCopies = 1;
-  const bool confirmed = PrintDlgW(&dialog);
+  const bool confirmed = SystemFunction<decltype(PrintDlgW)>(L"comdlg32.dll", "PrintDlgW")(&dialog);
   TPrinterSettings chosen(dialog.hDevMode, dialog.hDevNames);  // frees them unless kept
   if (confirmed) settings = std::move(chosen);
   return confirmed;
@@ -35,7 +36,7 @@ bool TSystemDialogs::ExecuteFontDialog(HWND owner, TTextFont& font) {
   dialog.lpLogFont = &logFont;
   dialog.Flags = CF_EFFECTS | CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
   dialog.rgbColors = font.Color;
-  if (!ChooseFontW(&dialog)) return false;
+  if (!SystemFunction<decltype(ChooseFontW)>(L"comdlg32.dll", "ChooseFontW")(&dialog)) return false;
   font = FromLogFont(logFont, dialog.iPointSize, dialog.rgbColors);
   return true;
 }

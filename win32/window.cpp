@@ -28,6 +28,12 @@ void TWindow::Attach(HWND handle) {
   SetPropW(handle, kWrapperProperty, this);
 }
 
+HWND TWindow::Release() {
+  const HWND handle = handle_;
+  Detach();
+  return handle;
+}
+
 void TWindow::Detach() {
   if (!handle_) return;
   if (subclassed_) RemoveWindowSubclass(handle_, SubclassProc, 0);
@@ -36,20 +42,21 @@ void TWindow::Detach() {
 }
 
 void TWindow::CreateControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id,
-                            std::wstring_view text) {
+                            std::wstring_view text, const RECT& bounds, HWND below) {
   const std::wstring caption(text);
   const HWND handle =
-      CreateWindowExW(exStyle, className, caption.c_str(), style | WS_CHILD, 0, 0, 0, 0, parent,
+      CreateWindowExW(exStyle, className, caption.c_str(), style | WS_CHILD, bounds.left, bounds.top,
+                      bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (!handle) throw std::runtime_error("cannot create a window");
   Attach(handle);
   subclassed_ = SetWindowSubclass(handle, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
   // A control created later lies on top of those before it.
-  SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(handle, below ? below : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TWindow::CreateOwnWindow(const wchar_t* className, HBRUSH background, HICON icon, DWORD style, DWORD exStyle,
-                              HWND parent, std::wstring_view text) {
+                              HWND parent, std::wstring_view text, const RECT& bounds) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   if (!GetClassInfoExW(instance, className, &windowClass)) {
@@ -65,8 +72,9 @@ void TWindow::CreateOwnWindow(const wchar_t* className, HBRUSH background, HICON
     if (!RegisterClassExW(&windowClass)) throw std::runtime_error("cannot register a window class");
   }
   const std::wstring caption(text);
-  const HWND handle = CreateWindowExW(exStyle, className, caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, instance, this);
+  const HWND handle =
+      CreateWindowExW(exStyle, className, caption.c_str(), style, bounds.left, bounds.top, bounds.right - bounds.left,
+                      bounds.bottom - bounds.top, parent, nullptr, instance, this);
   if (!handle) throw std::runtime_error("cannot create a window");
   if (style & WS_CHILD) SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -136,7 +144,9 @@ std::wstring TWindow::Text() const {
 
 void TWindow::SetText(std::wstring_view text) { SetWindowTextW(handle_, std::wstring(text).c_str()); }
 
-void TWindow::SetFont(HFONT font) { SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
+void TWindow::SetFont(HFONT font, bool redraw) {
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+}
 
 void TWindow::SetBounds(const RECT& rect) {
   SetWindowPos(handle_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,

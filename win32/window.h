@@ -22,7 +22,8 @@ class TWindow {
 
   std::wstring Text() const;
   void SetText(std::wstring_view text);
-  void SetFont(HFONT font);
+  // Without `redraw`, the window shows the font the next time it is drawn anyway, as while the window is made.
+  void SetFont(HFONT font, bool redraw = true);
   void SetBounds(const RECT& rect);
   RECT Bounds() const;  // relative to the parent's client area
 
@@ -36,11 +37,16 @@ class TWindow {
  protected:
   TWindow() = default;
 
-  // Creates a child control of a system class.
-  void CreateControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id, std::wstring_view text);
-  // Creates a window of the program's own class `className`, registered on first use with `background`.
+  // Creates a child control of a system class in its place, `bounds` in its parent's client area, on top of the
+  // controls made before it, or just under `below`.
+  void CreateControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id, std::wstring_view text,
+                     const RECT& bounds, HWND below = nullptr);
+  // Lets go of the window without destroying it, and returns it; the wrapper then has no window.
+  HWND Release();
+  // Creates a window of the program's own class `className`, registered on first use with `background`, in its
+  // place: `bounds` in its parent's client area, or on the screen for a window without a parent.
   void CreateOwnWindow(const wchar_t* className, HBRUSH background, HICON icon, DWORD style, DWORD exStyle, HWND parent,
-                       std::wstring_view text);
+                       std::wstring_view text, const RECT& bounds);
 
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // What the class does with a message.

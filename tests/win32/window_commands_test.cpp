@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "text_capacity.h"
 #include "wide_text.h"
 #include "window_test_support.h"
 
@@ -103,6 +104,40 @@ TEST(Clear, RemovesEverythingAndKeepsTheFont) {
   form.Button2->Click();
   EXPECT_EQ(TextArea(form), "");
   EXPECT_EQ(form.RichEdit1->TextFont(), font);
+}
+
+// Clear gives the text area a new control, since emptying one of many lines takes the control far too long: the
+// new one stands where the old one stood, in the stacking and tab order, under the same id, with its limit, its
+// font, the focus it had and the input method that follows the focus.
+TEST(Clear, LeavesTheTextAreaAsItWasButEmpty) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  form.Button1->Click();
+  const HWND old = form.RichEdit1->Handle();
+  const int id = GetDlgCtrlID(old);
+  const RECT bounds = form.RichEdit1->Bounds();
+  const HWND above = GetWindow(old, GW_HWNDPREV), below = GetWindow(old, GW_HWNDNEXT);
+  const TTextFont font = form.RichEdit1->TextFont();
+  SetFocus(old);
+  shown.InputMethod.Calls.clear();
+  form.Button2Click();
+
+  const HWND text = form.RichEdit1->Handle();
+  EXPECT_EQ(TextArea(form), "");
+  EXPECT_EQ(GetFocus(), text);
+  EXPECT_EQ(GetDlgItem(form.Handle(), id), text);
+  const RECT now = form.RichEdit1->Bounds();
+  EXPECT_TRUE(EqualRect(&now, &bounds));
+  EXPECT_EQ(GetWindow(text, GW_HWNDPREV), above);
+  EXPECT_EQ(GetWindow(text, GW_HWNDNEXT), below);
+  EXPECT_EQ(form.RichEdit1->TextFont(), font);
+  EXPECT_EQ(static_cast<std::size_t>(SendMessageW(text, EM_GETLIMITTEXT, 0, 0)), kTextCapacity);
+
+  SetFocus(form.RadioButton1->Handle());
+  shown.InputMethod.Calls.clear();
+  EXPECT_TRUE(PressKey(form, VK_TAB));
+  EXPECT_EQ(FocusedControl(form), "RichEdit1");
+  EXPECT_EQ(shown.InputMethod.Calls, std::vector<std::string>{"enter"});
 }
 
 struct TErrorCase {

@@ -44,6 +44,25 @@ std::size_t RowLength(HDC printer, std::wstring_view line, int width) {
   return std::max<std::size_t>(length, IS_HIGH_SURROGATE(line[0]) && line.size() > 1 ? 2 : 1);
 }
 
+// Draws `row` at height `y` without its spaces: each run of other characters goes where the row's measured layout
+// puts it, every character at its measured width, so the columns stand as the row was measured for breaking. A
+// printer's driver may take as long for a space as for any other character (Wine's, about a millisecond each in the
+// Song face), and a worksheet is mostly spaces. The driver's own advance may differ from the measured one (Wine's
+// leaves out the width that an emboldened face adds), so the widths are given to it.
+void DrawRow(HDC printer, std::wstring_view row, int y) {
+  std::vector<int> ends(row.size());  // where each character ends, from the row's start
+  SIZE size{};
+  GetTextExtentExPointW(printer, row.data(), static_cast<int>(row.size()), 0, nullptr, ends.data(), &size);
+  std::vector<int> widths(row.size());
+  for (std::size_t i = 0; i < row.size(); ++i) widths[i] = ends[i] - (i == 0 ? 0 : ends[i - 1]);
+  for (std::size_t start = row.find_first_not_of(L' '); start != std::wstring_view::npos;) {
+    const std::size_t end = std::min(row.find(L' ', start), row.size());
+    ExtTextOutW(printer, start == 0 ? 0 : ends[start - 1], y, 0, nullptr, row.data() + start,
+                static_cast<UINT>(end - start), widths.data() + start);
+    start = row.find_first_not_of(L' ', end);
+  }
+}
+
 class TPageWriter {
  public:
   TPageWriter(HDC printer, int rowHeight)
@@ -80,7 +99,7 @@ class TPageWriter {
       if (EndPage(printer_) <= 0) throw EPrinter(kPrintingFailed);
       StartPage();
     }
-    TextOutW(printer_, 0, y_, row.data(), static_cast<int>(row.size()));
+    DrawRow(printer_, row, y_);
     y_ += rowHeight_;
   }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints through the window's own commands under Wine and reads the jobs back from the private spooler: one job
-# per print, each with an empty title, the text area's problems in print in their order, pages as the text needs.
+# per print, each with an empty title, the text area's problems in print in their order, pages as the text needs,
+# and a worksheet's columns lined up on paper as in the text area.
 #
 #   print_test.sh <wine run script> <win32_print_driver.exe> <scenario> <page image>
 set -euo pipefail
@@ -57,6 +58,25 @@ case "$scenario" in
       [[ $pages -ge 2 ]] || fail "100 rows printed on $pages page(s)"
     else
       [[ $pages -eq 1 ]] || fail "a default worksheet printed on $pages pages, expected one"
+      # Every row's problems stand in four columns 24 characters apart, a character as wide as the printed problems
+      # show it, the same in every row: the spaces between them take their room on paper as in the text area.
+      "$reader" words "$jobs" "$last" | awk '$5 ~ /^[0-9]+[-+x\/][0-9]+=$/' >"$scratch/problems.words"
+      columns=$(awk '
+        { row = $1 " " $3; if (!(row in count)) rows[++n] = row
+          x[row, count[row]++] = $2; width += $4 - $2; chars += length($5) }
+        END {
+          if (n == 0) { print "no problems found"; exit }
+          pitch = 24 * width / chars
+          for (i = 1; i <= n; ++i) {
+            if (count[rows[i]] != 4) { printf "a row has %d problems, expected 4\n", count[rows[i]]; continue }
+            for (c = 0; c < 4; ++c) {
+              expected = x[rows[1], 0] + c * pitch
+              if (x[rows[i], c] < expected - 1 || x[rows[i], c] > expected + 1)
+                printf "problem %d of row %d starts at %.1f pt, expected %.1f\n", c + 1, i, x[rows[i], c], expected
+            }
+          }
+        }' "$scratch/problems.words")
+      [[ -z "$columns" ]] || fail "the columns do not line up on paper: $(head -n 3 <<<"$columns")"
     fi
     ;;
   long-row)
@@ -82,11 +102,13 @@ $'12+5=  17  7/2=3……1  2x-3=7  4/0=cm  3-8=-5 '
       sort -k1,1n -k3,3g | cut -d' ' -f6- | words_of >"$scratch/key.printed"
     words_of <<<"$expected_key" >"$scratch/key.expected"
     diff "$scratch/key.expected" "$scratch/key.printed" >&2 || fail "the key's printed words are not the answered worksheet's"
-    # A character from a fallback face sits a little lower: rows match within 2 points.
+    # A character from a fallback face sits a little lower: rows match within 2 points. Each character is printed
+    # at its measured width, and an emboldened face adds a device pixel to every character, wide or narrow, so a
+    # wide answer in place of two narrow spaces moves what follows by a pixel: columns match within a point.
     awk 'NR == FNR { page[NR] = $1; left[NR] = $2; top[NR] = $3; right[NR] = $4; n = NR; next }
          { placed = 0
            for (i = 1; i <= n; ++i)
-             if (page[i] == $1 && (top[i] - $3) ^ 2 < 4 && ((left[i] - $2) ^ 2 < 0.25 || (left[i] < $2 && $2 < right[i])))
+             if (page[i] == $1 && (top[i] - $3) ^ 2 < 4 && ((left[i] - $2) ^ 2 < 1 || (left[i] < $2 && $2 < right[i])))
                placed = 1
            if (!placed) { print "moved: " $0; moved = 1 } }
          END { exit moved }' "$scratch/key.words" "$scratch/worksheet.words" >&2 ||

@@ -5,20 +5,25 @@
 // (so its start-up work is done and its message loop runs), then closes it. The programs take turns, so that a
 // slow moment of a shared machine falls on all of them.
 //
-//   window_timer.exe generate <runs> <kousuan.exe>
-// Starts kousuan once and clicks Generate with the starting settings (addition, the default range), then with
-// the range 2147483647 and division, in turns, clearing the text area after each.
+//   window_timer.exe generate <runs> <kousuan.exe>...
+// Starts each kousuan once and clicks Generate with the starting settings (addition, the default range), then
+// with the range 2147483647 and division, clearing the text area after each, then with 640 rows, which nearly
+// fills the text area (64,696 of its 65,536 characters), and times the Clear of that full text area too. The
+// programs take turns case by case, so two builds are compared under the same load.
 //
-//   window_timer.exe print <runs> <kousuan.exe>
-// Starts kousuan once, clicks Generate with the starting settings, then Print, answering the print dialog with
-// its OK button, until the command has run to its end (the job is with the spooler).
+//   window_timer.exe print <runs> <kousuan.exe>...
+// Starts each kousuan once, clicks Generate with the starting settings, then Print, answering the print dialog
+// with its OK button, until the command has run to its end (the job is with the spooler); the programs in turns.
 //
-// Each prints, per case, the median and the fastest run in milliseconds.
+// Each prints, per case, the median and the fastest run in milliseconds; with more than one kousuan, each case's
+// name is followed by "@" and the program.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,37 +134,77 @@ bool Click(HWND button) {
   return false;
 }
 
-int TimeGenerate(int runs, const std::wstring& program) {
-  TStarted started(program);
-  if (!started.Window()) return 1;
-  const HWND window = started.Window();
-  const HWND generate = Control(window, "Button1"), clear = Control(window, "Button2");
-  const HWND range = Control(window, "Edit1");
-  const HWND addition = Control(window, "RadioButton1"), division = Control(window, "RadioButton5");
-  if (!generate || !clear || !range || !addition || !division) {
-    std::fwprintf(stderr, L"%ls: cannot find Generate, Clear, the range or the operations\n", program.c_str());
-    return 1;
+// One kousuan started for timing its commands, and the name its figures go under.
+struct TTimed {
+  std::unique_ptr<TStarted> Started;
+  std::wstring Suffix;  // "@program" when several programs are compared
+};
+
+std::vector<TTimed> StartAll(const std::vector<std::wstring>& programs) {
+  std::vector<TTimed> timed;
+  for (const std::wstring& program : programs) {
+    timed.push_back({std::make_unique<TStarted>(program), programs.size() > 1 ? L"@" + program : L""});
+    if (!timed.back().Started->Window()) return {};
   }
-  // GetWindowText does not reach into an edit box of another process; WM_GETTEXT does.
-  wchar_t startingRange[64] = L"";
-  SendMessageW(range, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(startingRange));
+  return timed;
+}
+
+int TimeGenerate(int runs, const std::vector<std::wstring>& programs) {
   struct TCase {
     std::wstring Name;
     std::wstring Range;
-    HWND Operation;
-    std::vector<double> Seconds;
-  } cases[] = {{L"generate_default", startingRange, addition, {}},
-               {L"generate_division_2147483647", L"2147483647", division, {}}};
+    const char* Operation;
+    std::wstring Rows;
+    std::wstring ClearName;  // the Clear after it is timed under this name, if any
+  };
+  // An empty range or rows is the field's text at start.
+  const std::vector<TCase> cases = {{L"generate_default", L"", "RadioButton1", L"", L""},
+                                    {L"generate_division_2147483647", L"2147483647", "RadioButton5", L"", L""},
+                                    {L"generate_full", L"", "RadioButton1", L"640", L"clear_full"}};
+  const std::vector<TTimed> timed = StartAll(programs);
+  if (timed.empty()) return 1;
+  // GetWindowText does not reach into an edit box of another process; WM_GETTEXT does.
+  const auto fieldText = [](HWND window, const char* field) {
+    wchar_t text[64] = L"";
+    SendMessageW(Control(window, field), WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
+    return std::wstring(text);
+  };
+  std::vector<std::wstring> startingRange, startingRows;
+  for (const TTimed& program : timed) {
+    startingRange.push_back(fieldText(program.Started->Window(), "Edit1"));
+    startingRows.push_back(fieldText(program.Started->Window(), "Edit2"));
+  }
+  std::map<std::wstring, std::vector<double>> seconds;
+  std::vector<std::wstring> order;
+  const auto record = [&](const std::wstring& name, double value) {
+    if (!seconds.contains(name)) order.push_back(name);
+    seconds[name].push_back(value);
+  };
   for (int run = 0; run < runs; ++run)
-    for (TCase& c : cases) {
-      SendMessageW(range, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.Range.c_str()));
-      if (!Click(c.Operation)) return 1;
-      const double start = Now();
-      if (!Click(generate)) return 1;
-      c.Seconds.push_back(Now() - start);
-      if (!Click(clear)) return 1;
-    }
-  for (TCase& c : cases) PrintTimes(c.Name, c.Seconds);
+    for (const TCase& c : cases)
+      for (std::size_t i = 0; i < timed.size(); ++i) {
+        const TTimed& program = timed[i];
+        const HWND window = program.Started->Window();
+        const HWND generate = Control(window, "Button1"), clear = Control(window, "Button2");
+        const HWND range = Control(window, "Edit1"), rows = Control(window, "Edit2");
+        const HWND operation = Control(window, c.Operation);
+        if (!generate || !clear || !range || !rows || !operation) {
+          std::fwprintf(stderr, L"cannot find Generate, Clear, the range, the rows or the operations\n");
+          return 1;
+        }
+        const std::wstring rangeText = c.Range.empty() ? startingRange[i] : c.Range;
+        SendMessageW(range, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(rangeText.c_str()));
+        const std::wstring rowsText = c.Rows.empty() ? startingRows[i] : c.Rows;
+        SendMessageW(rows, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(rowsText.c_str()));
+        if (!Click(operation)) return 1;
+        double start = Now();
+        if (!Click(generate)) return 1;
+        record(c.Name + program.Suffix, Now() - start);
+        start = Now();
+        if (!Click(clear)) return 1;
+        if (!c.ClearName.empty()) record(c.ClearName + program.Suffix, Now() - start);
+      }
+  for (const std::wstring& name : order) PrintTimes(name, seconds[name]);
   return 0;
 }
 
@@ -182,39 +227,42 @@ BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM context) {
   return FALSE;
 }
 
-int TimePrint(int runs, const std::wstring& program) {
-  TStarted started(program);
-  if (!started.Window()) return 1;
-  const HWND window = started.Window();
-  const HWND generate = Control(window, "Button1"), print = Control(window, "Button3");
-  if (!generate || !print || !Click(generate)) {
-    std::fwprintf(stderr, L"%ls: cannot find or click Generate and Print\n", program.c_str());
-    return 1;
-  }
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  std::vector<double> seconds;
-  for (int run = 0; run < runs; ++run) {
-    const double start = Now();
-    // The command waits in the print dialog: it is clicked without waiting, and the dialog answered.
-    PostMessageW(print, BM_CLICK, 0, 0);
-    TDialogSearch search{processId, window, nullptr};
-    for (int tries = 0; tries < 30000 && !search.Dialog; ++tries) {
-      EnumWindows(FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
-      if (!search.Dialog) Sleep(1);
-    }
-    const HWND ok = search.Dialog ? GetDlgItem(search.Dialog, IDOK) : nullptr;
-    if (!ok) {
-      std::fwprintf(stderr, L"%ls: no print dialog with an OK button\n", program.c_str());
+int TimePrint(int runs, const std::vector<std::wstring>& programs) {
+  const std::vector<TTimed> timed = StartAll(programs);
+  if (timed.empty()) return 1;
+  for (const TTimed& program : timed) {
+    const HWND generate = Control(program.Started->Window(), "Button1");
+    if (!generate || !Control(program.Started->Window(), "Button3") || !Click(generate)) {
+      std::fwprintf(stderr, L"cannot find or click Generate and Print\n");
       return 1;
     }
-    PostMessageW(ok, BM_CLICK, 0, 0);
-    DWORD_PTR result = 0;
-    while (IsWindow(search.Dialog)) Sleep(1);
-    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 600000, &result)) return 1;
-    seconds.push_back(Now() - start);
   }
-  PrintTimes(L"print_default", seconds);
+  std::vector<std::vector<double>> seconds(timed.size());
+  for (int run = 0; run < runs; ++run)
+    for (std::size_t i = 0; i < timed.size(); ++i) {
+      const HWND window = timed[i].Started->Window();
+      DWORD processId = 0;
+      GetWindowThreadProcessId(window, &processId);
+      const double start = Now();
+      // The command waits in the print dialog: it is clicked without waiting, and the dialog answered.
+      PostMessageW(Control(window, "Button3"), BM_CLICK, 0, 0);
+      TDialogSearch search{processId, window, nullptr};
+      for (int tries = 0; tries < 30000 && !search.Dialog; ++tries) {
+        EnumWindows(FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
+        if (!search.Dialog) Sleep(1);
+      }
+      const HWND ok = search.Dialog ? GetDlgItem(search.Dialog, IDOK) : nullptr;
+      if (!ok) {
+        std::fwprintf(stderr, L"no print dialog with an OK button\n");
+        return 1;
+      }
+      PostMessageW(ok, BM_CLICK, 0, 0);
+      DWORD_PTR result = 0;
+      while (IsWindow(search.Dialog)) Sleep(1);
+      if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 600000, &result)) return 1;
+      seconds[i].push_back(Now() - start);
+    }
+  for (std::size_t i = 0; i < timed.size(); ++i) PrintTimes(L"print_default" + timed[i].Suffix, seconds[i]);
   return 0;
 }
 
@@ -223,11 +271,13 @@ int TimePrint(int runs, const std::wstring& program) {
 int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argc > 1 ? argv[1] : L"";
   if (argc < 4 || (mode != L"start" && mode != L"generate" && mode != L"print")) {
-    std::fwprintf(stderr, L"usage: window_timer start <runs> <program.exe>... | generate|print <runs> <kousuan.exe>\n");
+    std::fwprintf(stderr,
+                  L"usage: window_timer start <runs> <program.exe>... | generate|print <runs> <kousuan.exe>...\n");
     return 2;
   }
   const int runs = std::max(1, _wtoi(argv[2]));
-  if (mode == L"start") return TimeStarts(runs, std::vector<std::wstring>(argv + 3, argv + argc));
-  if (mode == L"generate") return TimeGenerate(runs, argv[3]);
-  return TimePrint(runs, argv[3]);
+  const std::vector<std::wstring> programs(argv + 3, argv + argc);
+  if (mode == L"start") return TimeStarts(runs, programs);
+  if (mode == L"generate") return TimeGenerate(runs, programs);
+  return TimePrint(runs, programs);
 }

@@ -6,6 +6,7 @@
 
 #include "answer_key.h"
 #include "font_dialog.h"
+#include "font_steps.h"
 #include "main.h"
 #include "print_dialog.h"
 #include "print_steps.h"
@@ -61,16 +62,17 @@ void TForm1::PrintAnswers1Click() {
 
 void TForm1::Button4Click() {
   TFontDialog& dialog = FontDialog1();
-  // The dialog lists installed faces only; it shows the one that stands in for a missing face asked for.
-  const QFont current = RichEdit1->font();
-  QFont shown = current;
-  shown.setFamily(QFontInfo(current).family());
-  dialog.Load(shown);
-  const QFont loaded = dialog.currentFont();
-  if (dialog.exec() != QDialog::Accepted) return;
-  // Confirmed as it was loaded, the dialog leaves the text area's font exactly as it is: the dialog counts sizes
-  // in points, and the face it shows may only stand in for the one asked for.
-  if (dialog.selectedFont() != loaded) RichEdit1->setFont(dialog.selectedFont());
+  QFont loaded;
+  FontCommand({[&] {
+                 // The dialog lists installed faces only; it shows the one that stands in for a missing face asked
+                 // for. It counts sizes in points.
+                 QFont shown = RichEdit1->font();
+                 shown.setFamily(QFontInfo(shown).family());
+                 dialog.Load(shown);
+                 loaded = dialog.currentFont();
+                 return dialog.exec() == QDialog::Accepted;
+               },
+               [&] { return dialog.selectedFont() != loaded; }, [&] { RichEdit1->setFont(dialog.selectedFont()); }});
 }
 
 }  // namespace kousuan

@@ -1,4 +1,5 @@
 #include "answer_key.h"
+#include "font_steps.h"
 #include "main.h"
 #include "print_steps.h"
 #include "printer_error.h"
@@ -30,8 +31,14 @@ void TForm1::PrintAnswers1Click() {
 }
 
 void TForm1::Button4Click() {
-  TTextFont font = RichEdit1->TextFont();
-  if (services_.Dialogs.ExecuteFontDialog(Handle(), font)) RichEdit1->SetTextFont(font);
+  TTextFont loaded, chosen;
+  FontCommand({[&] {
+                 // The dialog lists each face under the scripts it has; loaded with a face that lacks the text
+                 // area's script, it would show and hand back another script.
+                 loaded = chosen = DrawnFont(RichEdit1->TextFont());
+                 return services_.Dialogs.ExecuteFontDialog(Handle(), chosen);
+               },
+               [&] { return chosen != loaded; }, [&] { RichEdit1->SetTextFont(chosen); }});
 }
 
 }  // namespace kousuan

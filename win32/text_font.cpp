@@ -27,4 +27,22 @@ TTextFont FromLogFont(const LOGFONTW& logFont, int pointTenths, COLORREF color) 
           logFont.lfCharSet};
 }
 
+TTextFont DrawnFont(const TTextFont& font) {
+  TTextFont drawn = font;
+  const HDC screen = GetDC(nullptr);
+  const LOGFONTW logFont = ToLogFont(font, GetDeviceCaps(screen, LOGPIXELSY));
+  const HFONT handle = CreateFontIndirectW(&logFont);
+  const HGDIOBJ previous = SelectObject(screen, handle);
+  wchar_t face[LF_FACESIZE] = {};
+  TEXTMETRICW metrics{};
+  if (GetTextFaceW(screen, LF_FACESIZE, face) > 0 && GetTextMetricsW(screen, &metrics)) {
+    drawn.Name = face;
+    drawn.CharSet = metrics.tmCharSet;
+  }
+  SelectObject(screen, previous);
+  DeleteObject(handle);
+  ReleaseDC(nullptr, screen);
+  return drawn;
+}
+
 }  // namespace kousuan

@@ -24,4 +24,8 @@ struct TTextFont {
 LOGFONTW ToLogFont(const TTextFont& font, int dpi);
 TTextFont FromLogFont(const LOGFONTW& logFont, int pointTenths, COLORREF color);
 
+// The font as the screen draws it: the face and character set Windows chose for it (which may stand in for the
+// face asked for, as the GB2312 Song face does for "Courier New" in GB2312), the rest as asked.
+TTextFont DrawnFont(const TTextFont& font);
+
 }  // namespace kousuan

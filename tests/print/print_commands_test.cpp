@@ -45,6 +45,7 @@ class PrintCommandsTest : public QObject {
   void FontCancelledChangesNothing();
   void FontConfirmedUnchangedKeepsTheTextAreaFont();
   void BoldStaysSelectableForTheStandInFace();
+  void ASizeChosenInTheDialogKeepsTheDrawnBold();
 
  private:
   QStringList JobWords(const spooler::TCapturedJob& job) const;
@@ -84,21 +85,35 @@ QListView* StyleList(QDialog& dialog, const QString& face) {
   return nullptr;
 }
 
-// Clicks a style in the font dialog's list of styles, as a user does; fails when the list does not offer it.
-void ClickStyle(QDialog& dialog, const QString& face, const QString& style) {
-  QListView* list = StyleList(dialog, face);
+// The dialog's list of sizes: the one whose every row is a number.
+QListView* SizeList(QDialog& dialog) {
+  for (QListView* list : dialog.findChildren<QListView*>()) {
+    bool numbers = list->model()->rowCount() > 0;
+    for (int row = 0; numbers && row < list->model()->rowCount(); ++row)
+      list->model()->index(row, 0).data().toString().toInt(&numbers);
+    if (numbers) return list;
+  }
+  return nullptr;
+}
+
+// Clicks the row `text` of one of the font dialog's lists, as a user does; fails when the list does not offer it.
+void ClickRow(QListView* list, const QString& text) {
   QVERIFY(list);
   QStringList offered;
   for (int row = 0; row < list->model()->rowCount(); ++row) {
     const QModelIndex index = list->model()->index(row, 0);
     offered << index.data().toString();
-    if (offered.back() != style) continue;
+    if (offered.back() != text) continue;
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     QCOMPARE(list->currentIndex(), index);
     return;
   }
-  QFAIL(qPrintable(QStringLiteral("%1 offers %2, not %3").arg(face, offered.join(", "), style)));
+  QFAIL(qPrintable(QStringLiteral("the list offers %1, not %2").arg(offered.join(", "), text)));
+}
+
+void ClickStyle(QDialog& dialog, const QString& face, const QString& style) {
+  ClickRow(StyleList(dialog, face), style);
 }
 
 // Picks a printer and the number of copies the way a user does, in the dialog's printer list and copies box.
@@ -459,6 +474,19 @@ void PrintCommandsTest::BoldStaysSelectableForTheStandInFace() {
     QCOMPARE(is.pixelSize(), 16);
     QCOMPARE(is.bold(), choice.Bold);
   }
+}
+
+// The text area's bold is one Qt draws for the stand-in face, which has a single light style; a size chosen in the
+// dialog's list of sizes goes with it.
+void PrintCommandsTest::ASizeChosenInTheDialogKeepsTheDrawnBold() {
+  const QFontInfo before(form_->RichEdit1->font());
+  TDialogAnswerer answerer(TDialogAnswerer::Confirm, [](QDialog& dialog) { ClickRow(SizeList(dialog), "20"); });
+  QTest::mouseClick(form_->Button4, Qt::LeftButton);
+  QCOMPARE(answerer.FontDialogsShown(), 1);
+  const QFont after = form_->RichEdit1->font();
+  QCOMPARE(after.pointSize(), 20);
+  QCOMPARE(QFontInfo(after).family(), before.family());
+  QVERIFY(QFontInfo(after).bold());
 }
 
 }  // namespace kousuan

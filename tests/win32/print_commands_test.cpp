@@ -147,10 +147,10 @@ TEST(Font, ConfirmedGivesTheTextAreaTheChosenFontForGoodAndCancelledChangesNothi
   const TTextFont start = form.RichEdit1->TextFont();
   form.Button4->Click();  // cancelled
   ASSERT_EQ(shown.Dialogs.FontDialogsShown.size(), 1u);
-  EXPECT_EQ(shown.Dialogs.FontDialogsShown[0], start);
   EXPECT_EQ(form.RichEdit1->TextFont(), start);
 
-  const TTextFont chosen{L"Arial", 360, false, true, true, false, RGB(200, 0, 0), ANSI_CHARSET};
+  // A face drawn as itself, so the next dialog starts from the chosen font as it is.
+  const TTextFont chosen{L"Liberation Serif", 360, false, true, true, false, RGB(200, 0, 0), ANSI_CHARSET};
   shown.Dialogs.AnswerFontDialog = [&](TTextFont& font) {
     font = chosen;
     return true;
@@ -163,7 +163,7 @@ TEST(Font, ConfirmedGivesTheTextAreaTheChosenFontForGoodAndCancelledChangesNothi
   all.cbSize = sizeof all;
   SendMessageW(form.RichEdit1->Handle(), EM_SETSEL, 0, -1);
   SendMessageW(form.RichEdit1->Handle(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&all));
-  EXPECT_EQ(std::wstring(all.szFaceName), L"Arial");
+  EXPECT_EQ(std::wstring(all.szFaceName), L"Liberation Serif");
   EXPECT_EQ(all.crTextColor, RGB(200, 0, 0));
   form.Button2->Click();
   form.Button1->Click();
@@ -176,6 +176,45 @@ TEST(Font, ConfirmedGivesTheTextAreaTheChosenFontForGoodAndCancelledChangesNothi
   ASSERT_EQ(shown.Printer.Jobs.size(), 1u);
   EXPECT_EQ(shown.Printer.Jobs[0].Font, chosen);
 }
+
+int CALLBACK StopAtTheFirstFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM) { return 0; }
+
+// Whether the system lists `face` under the script `charSet`, as the font dialog does.
+bool HasScript(const std::wstring& face, BYTE charSet) {
+  LOGFONTW query{};
+  query.lfCharSet = charSet;
+  lstrcpynW(query.lfFaceName, face.c_str(), LF_FACESIZE);
+  const HDC screen = GetDC(nullptr);
+  const int found = EnumFontFamiliesExW(screen, &query, StopAtTheFirstFace, 0, 0);
+  ReleaseDC(nullptr, screen);
+  return found == 0;  // the search stopped at the first face found
+}
+
+class FontDialogStart : public testing::TestWithParam<TFontStart> {};
+
+// The dialog lists each face under the scripts it has, so it starts from the face and script the text area is
+// drawn in: for a face that lacks the text area's script, the face that stands in for it, as the GB2312 Song face
+// does for Courier New on Windows (Liberation Mono plays Courier New here). Confirmed as it was loaded, it leaves
+// the text area's font exactly as it was.
+TEST_P(FontDialogStart, IsTheDrawnFaceInTheTextAreasScriptAndConfirmedUnchangedKeepsTheFont) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  if (GetParam().Font) form.RichEdit1->SetTextFont(*GetParam().Font);
+  const TTextFont start = form.RichEdit1->TextFont();
+  shown.Dialogs.AnswerFontDialog = [](TTextFont&) { return true; };
+  form.Button4->Click();
+  ASSERT_EQ(shown.Dialogs.FontDialogsShown.size(), 1u);
+  const TTextFont& loaded = shown.Dialogs.FontDialogsShown[0];
+  EXPECT_TRUE(HasScript(loaded.Name, start.CharSet)) << WideToUtf8(loaded.Name);
+  TTextFont asLoaded = start;
+  asLoaded.Name = loaded.Name;
+  EXPECT_EQ(loaded, asLoaded);
+  EXPECT_EQ(form.RichEdit1->TextFont(), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Font, FontDialogStart,
+                         testing::Values(TFontStart{"TheTextAreasOwn", std::nullopt}, kFaceWithoutTheScript),
+                         [](const testing::TestParamInfo<TFontStart>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace kousuan

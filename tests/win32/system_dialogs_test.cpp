@@ -1,7 +1,11 @@
 // The system's own dialogs over the window: each opens modal to the window, shows what it was given, and is
 // closed here as a user would close it.
 #include <gtest/gtest.h>
+#include <windows.h>
+// The headers below need the types of windows.h.
+#include <dlgs.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +27,12 @@ class TDialogCloser {
     current_ = nullptr;
   }
 
+  // Run on the dialog before the button is pressed, to change what it shows as a user would.
+  std::function<void(HWND dialog)> Change;
+
   bool Seen = false;
   bool OwnerDisabled = false;  // while the dialog was up
+  int Script = -1;             // the character set the font dialog showed chosen
   std::wstring Title;
   std::vector<std::wstring> Texts;  // of the dialog's controls
   HICON Icon = nullptr;
@@ -45,6 +53,11 @@ class TDialogCloser {
     self.OwnerDisabled = !IsWindowEnabled(self.owner_);
     self.Title = Utf8ToWide(TextOf(window));
     EnumChildWindows(window, Read, 0);
+    if (const HWND scripts = GetDlgItem(window, cmb5)) {
+      const LRESULT chosen = SendMessageW(scripts, CB_GETCURSEL, 0, 0);
+      if (chosen != CB_ERR) self.Script = static_cast<int>(SendMessageW(scripts, CB_GETITEMDATA, chosen, 0));
+    }
+    if (self.Change) self.Change(window);
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(self.button_, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(window, self.button_)));
     return FALSE;
@@ -102,17 +115,48 @@ TEST(SystemDialogs, TheFontDialogCancelledChangesNothing) {
   EXPECT_EQ(form.RichEdit1->TextFont(), before);
 }
 
-// Confirmed as it opens, the dialog hands back the font it was loaded with: face, size, style, colour and
-// character set survive the trip through the system's logical font.
-TEST(SystemDialogs, TheFontDialogConfirmedUnchangedKeepsTheFont) {
+class FontDialogConfirmedUnchanged : public testing::TestWithParam<TFontStart> {};
+
+// Confirmed as it opens, the dialog leaves the text area's font exactly as it was, and it opens on the text area's
+// script, even for a face that lacks that script (Liberation Mono plays Courier New on Windows: there the GB2312
+// Song face draws it).
+TEST_P(FontDialogConfirmedUnchanged, KeepsTheFontAndShowsItsScript) {
   TSystemForm system;
   TForm1& form = *system.shown.Form;
-  const TTextFont font{L"Courier New", 300, false, true, true, true, RGB(0, 0, 128), GB2312_CHARSET};
-  form.RichEdit1->SetTextFont(font);
+  if (GetParam().Font) form.RichEdit1->SetTextFont(*GetParam().Font);
+  const TTextFont start = form.RichEdit1->TextFont();
   TDialogCloser closer(form.Handle(), IDOK);
   form.Button4->Click();
   ASSERT_TRUE(closer.Seen);
-  EXPECT_EQ(form.RichEdit1->TextFont(), font);
+  EXPECT_EQ(closer.Script, start.CharSet);
+  EXPECT_EQ(form.RichEdit1->TextFont(), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemDialogs, FontDialogConfirmedUnchanged,
+                         testing::Values(TFontStart{"TheTextAreasOwn", std::nullopt},
+                                         TFontStart{"StyleEffectsAndColour",
+                                                    TTextFont{L"Courier New", 300, false, true, true, true,
+                                                              RGB(0, 0, 128), GB2312_CHARSET}},
+                                         kFaceWithoutTheScript),
+                         [](const testing::TestParamInfo<TFontStart>& info) { return std::string(info.param.Name); });
+
+// A size chosen in the dialog is the text area's new size; the rest of its font stays, its script included.
+TEST(SystemDialogs, TheFontDialogsChosenSizeKeepsTheRestOfTheFont) {
+  TSystemForm system;
+  TForm1& form = *system.shown.Form;
+  const TTextFont start = form.RichEdit1->TextFont();
+  TDialogCloser closer(form.Handle(), IDOK);
+  closer.Change = [](HWND dialog) {
+    const HWND sizes = GetDlgItem(dialog, cmb3);
+    ASSERT_NE(SendMessageW(sizes, CB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(L"20")), CB_ERR);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(cmb3, CBN_SELCHANGE), reinterpret_cast<LPARAM>(sizes));
+  };
+  form.Button4->Click();
+  ASSERT_TRUE(closer.Seen);
+  TTextFont expected = start;
+  expected.Twips = 400;
+  expected.Name = form.RichEdit1->TextFont().Name;  // the face it is drawn in
+  EXPECT_EQ(form.RichEdit1->TextFont(), expected);
 }
 
 }  // namespace

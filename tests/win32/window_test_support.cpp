@@ -3,11 +3,20 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <utility>
 
 #include "wide_text.h"
 #include "window_layout.h"
 
 namespace kousuan {
+
+std::ostream& operator<<(std::ostream& out, const TTextFont& font) {
+  out << '"' << WideToUtf8(font.Name) << "\" " << font.Twips / 20.0 << " pt";
+  for (const auto& [on, name] : {std::pair{font.Bold, " bold"}, std::pair{font.Italic, " italic"},
+                                 std::pair{font.Underline, " underline"}, std::pair{font.StrikeOut, " strike-out"}})
+    if (on) out << name;
+  return out << " colour " << std::hex << font.Color << std::dec << " script " << int{font.CharSet};
+}
 
 bool TFakeDialogs::ExecutePrintDialog(HWND, TPrinterSettings& settings) {
   ++PrintDialogsShown;

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,22 @@
 #include "printer.h"
 
 namespace kousuan {
+
+// For a test's messages: face, size, style, effects, colour and script.
+std::ostream& operator<<(std::ostream& out, const TTextFont& font);
+
+// A text area font the font dialog starts from, for tests that take each in turn.
+struct TFontStart {
+  const char* Name;
+  std::optional<TTextFont> Font;  // the text area's own when empty
+
+  friend void PrintTo(const TFontStart& start, std::ostream* out) { *out << start.Name; }
+};
+
+// Liberation Mono in the GB2312 script, bold, 12 points: a face that lacks the script it is asked for in, and is
+// drawn in the GB2312 Song face, as Courier New is on Windows (where the real Courier New is installed).
+const TFontStart kFaceWithoutTheScript{"AFaceWithoutTheScript", TTextFont{L"Liberation Mono", 240, true, false, false,
+                                                                          false, RGB(0, 0, 0), GB2312_CHARSET}};
 
 // Answers the window's dialogs as a test tells it to and remembers what was shown.
 class TFakeDialogs : public IDialogs {

@@ -38,8 +38,6 @@ std::unique_ptr<TWindow> MakeControl(const TControlDesign& design, HWND parent, 
   return nullptr;
 }
 
-HICON ProgramIcon() { return LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)); }
-
 }  // namespace
 
 TForm1Services SystemServices() {
@@ -54,8 +52,9 @@ TForm1::TForm1(const TForm1Services& services) : services_(services), scale_(ser
   RECT frame{0, 0, scale_(kForm1.ClientWidth), scale_(kForm1.ClientHeight)};
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
   OffsetRect(&frame, scale_(kForm1.Frame.Left) - frame.left, scale_(kForm1.Frame.Top) - frame.top);
-  CreateOwnWindow(L"TForm1", GetSysColorBrush(COLOR_BTNFACE), ProgramIcon(), style, WS_EX_CONTROLPARENT, nullptr,
-                  Utf8ToWide(kForm1.Caption), frame);
+  CreateOwnWindow(L"TForm1", GetSysColorBrush(COLOR_BTNFACE), ProgramIcon(), style, WS_EX_CONTROLPARENT,
+                  application_.Handle(), Utf8ToWide(kForm1.Caption), frame);
+  application_.SetMainWindow(Handle());
 
   CreateControls();
   SetFonts();
@@ -68,6 +67,8 @@ TForm1::TForm1(const TForm1Services& services) : services_(services), scale_(ser
 
 TForm1::~TForm1() {
   controls_.clear();
+  // Before the application window, which would take its owned windows with it.
+  if (Handle()) DestroyWindow(Handle());
   if (font_) DeleteObject(font_);
 }
 
@@ -183,6 +184,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Show() {
+  application_.Show();
   // The window's placement rather than ShowWindow's command, which the system may override on a program's first
   // call with how the program was started.
   WINDOWPLACEMENT placement{};
@@ -213,6 +215,13 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       if (activeControl_ && IsWindow(activeControl_)) SetFocus(activeControl_);
       return 0;
+    case WM_SYSCOMMAND:
+      // Minimized, the window leaves the screen with the application window, which keeps the task bar's button.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+        application_.Minimize();
+        return 0;
+      }
+      break;
     case WM_CLOSE:
       // Closing the window ends the program at once.
       DestroyWindow(Handle());

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "application_window.h"
 #include "button.h"
 #include "dialogs.h"
 #include "dpi_scale.h"
@@ -125,6 +126,7 @@ class TForm1 : public TWindow, public IWorksheetForm {
   void PrintTextArea();
   TPrintSteps PrintSteps();
 
+  TApplicationWindow application_;  // the window's owner, in the task bar and Alt+Tab
   TForm1Services services_;
   TDpiScale scale_;
   HFONT font_ = nullptr;

@@ -156,6 +156,60 @@ TEST(WindowStart, OpensMaximizedWithTheGenerateButtonFocusedAndTheFirstChoicesSe
   EXPECT_EQ(form.SelectedLimitMode(), TLimitMode::lmResult);
 }
 
+// The task bar and Alt+Tab list the application's own window, titled with the application's title as the error
+// box is, rather than the window, which it owns and which keeps its caption. The shell lists a window that is
+// shown, owned by none and no tool window; nothing of it is on the screen.
+TEST(WindowStart, TheApplicationWindowOwnsTheWindowAndStandsForItInTheTaskBar) {
+  TShownForm shown;
+  const HWND form = shown.Form->Handle();
+  const HWND application = GetWindow(form, GW_OWNER);
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(TextOf(application), "Win32_window");  // this program's file is Win32_Window.tests.exe
+  EXPECT_EQ(GetWindow(application, GW_OWNER), nullptr);
+  EXPECT_TRUE(IsWindowVisible(application));
+  EXPECT_FALSE(GetWindowLongW(application, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  RECT area{};
+  GetWindowRect(application, &area);
+  EXPECT_TRUE(IsRectEmpty(&area)) << area;
+  EXPECT_FALSE(GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_APPWINDOW);  // which would list the window itself
+  EXPECT_EQ(TextOf(form), "Quorvent自家用软件-Tallimor-20060207");
+}
+
+// It stands in for the window: minimizing the window minimizes it, which takes the window off the screen; restored
+// from the task bar, it brings the window back as it was, active, with the focus where it was; activated from Alt+Tab,
+// it passes the activation on; closed from the task bar, it closes the window.
+TEST(WindowStart, TheApplicationWindowMinimizesRestoresActivatesAndClosesTheWindow) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  const HWND window = form.Handle();
+  const HWND application = GetWindow(window, GW_OWNER);
+  ASSERT_NE(application, nullptr);
+  SetFocus(form.Edit2->Handle());
+  SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  PumpMessages(&form);
+  EXPECT_TRUE(IsIconic(application));
+  EXPECT_FALSE(IsWindowVisible(window));
+  EXPECT_FALSE(IsIconic(window));
+
+  SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+  PumpMessages(&form);
+  EXPECT_FALSE(IsIconic(application));
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_TRUE(IsZoomed(window));
+  EXPECT_EQ(GetActiveWindow(), window);
+  EXPECT_EQ(FocusedControl(form), "Edit2");
+
+  SetActiveWindow(application);
+  PumpMessages(&form);
+  EXPECT_EQ(GetActiveWindow(), window);
+  EXPECT_EQ(FocusedControl(form), "Edit2");
+
+  SendMessageW(application, WM_CLOSE, 0, 0);
+  PumpMessages();  // takes the quit message too, which the window posts as it closes
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_TRUE(IsWindow(application));
+}
+
 TEST(WindowStart, RadioGroupItemsStandSideBySideInsideTheirFrame) {
   TShownForm shown;
   EXPECT_EQ(shown.Form->RadioGroup2->Item(0).Bounds(), (RECT{8, 13, 63, 28}));

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "radio_group.h"
+#include "random_source.h"
 #include "rich_edit.h"
 #include "text_capacity.h"
 #include "window_test_support.h"
@@ -25,6 +26,7 @@ class WindowCommandsTest : public QObject {
   void GenerateAppendsTheWorksheetBelowWhatTheTextAreaHolds_data();
   void GenerateAppendsTheWorksheetBelowWhatTheTextAreaHolds();
   void SecondGenerateAppendsASecondWorksheet();
+  void EachStartDrawsADifferentFirstWorksheet();
   void EnterClicksTheFocusedButtonOnly();
   void GenerateWritesTheRaisedRangeBack();
   void ClearRemovesEverythingAndKeepsTheFont();
@@ -99,6 +101,21 @@ void WindowCommandsTest::SecondGenerateAppendsASecondWorksheet() {
   QCOMPARE(Shape(lines), DefaultShape() + DefaultShape());
   QVERIFY(form_->RichEdit1->toPlainText().startsWith(first));
   QVERIFY(lines.mid(0, 52) != lines.mid(52));  // freshly drawn, not a copy
+}
+
+// Every start of the program finds the random source in the same state; the window seeds it from the clock, so
+// two starts draw different worksheets.
+void WindowCommandsTest::EachStartDrawsADifferentFirstWorksheet() {
+  const auto firstWorksheet = [this] {
+    form_.reset();
+    ProcessRandom() = TRandomSource();  // as a new process has it
+    form_ = ShowForm1();
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    return form_->RichEdit1->toPlainText();
+  };
+  const QString first = firstWorksheet();
+  QCOMPARE(Shape(Lines(form_->RichEdit1)), DefaultShape());
+  QVERIFY(firstWorksheet() != first);
 }
 
 void WindowCommandsTest::EnterClicksTheFocusedButtonOnly() {

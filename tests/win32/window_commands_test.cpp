@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "random_source.h"
 #include "text_capacity.h"
 #include "wide_text.h"
 #include "window_test_support.h"
@@ -52,6 +53,20 @@ TEST(Generate, AppendsAWorksheetOfTheFieldsSettingsBelowTheText) {
     EXPECT_EQ(row.find_first_of("-x/"), std::string::npos) << row;
   }
   EXPECT_TRUE(shown.Dialogs.Boxes.empty());
+}
+
+// Every start of the program finds the random source in the same state; the window seeds it from the clock, so
+// two starts draw different worksheets.
+TEST(Generate, EachStartDrawsADifferentFirstWorksheet) {
+  const auto firstWorksheet = [] {
+    ProcessRandom() = TRandomSource();  // as a new process has it
+    TShownForm shown;
+    shown.Form->Button1->Click();
+    return TextArea(*shown.Form);
+  };
+  const std::string first = firstWorksheet();
+  EXPECT_EQ(ProblemRows(first).size(), 25u);
+  EXPECT_TRUE(firstWorksheet() != first) << "two starts drew the same worksheet";
 }
 
 TEST(Generate, RaisesASmallRangeToTenAndWritesItBack) {

@@ -32,55 +32,87 @@ if(socket_length GREATER 100)
   set(KOUSUAN_WINE_SPOOLER /tmp/kousuan-wine-spooler-${build_hash})
 endif()
 
+# Tests under Wine take turns on what a prefix holds for them: its display, on which a test's windows take the
+# focus and the foreground, and its list of printers, which every program that loads the spooler's library rewrites
+# from the print spooler it is shown (the print tests' private one, or none). Such a test holds the lock named after
+# its prefix (wine_prefix, wine_prefix_<dpi>dpi), so `ctest -j` is safe; a program that opens no window and does not
+# print (KEEPS_TO_ITSELF) shares only the prefix's server and runs beside them.
+
 # Adds a test that runs under Wine: COMMAND names a program target of this build (the emulator runs it) or a
 # script that calls `${KOUSUAN_WINE_FOLDER}/run` itself. The test shares the prefix and its kept-alive server.
 # Does nothing in a build whose programs cannot run here.
+#   kousuan_add_wine_test(<name> [KEEPS_TO_ITSELF] COMMAND ...)
 function(kousuan_add_wine_test name)
   if(NOT KOUSUAN_WINE_TESTS)
     return()
   endif()
-  add_test(NAME ${name} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "KEEPS_TO_ITSELF" "" "")
+  add_test(NAME ${name} ${arg_UNPARSED_ARGUMENTS})
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
+  if(NOT arg_KEEPS_TO_ITSELF)
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK wine_prefix)
+  endif()
 endfunction()
 
-# Adds a test like kousuan_add_wine_test that runs in a copy of the prefix whose screen has <dpi> dots per inch
-# (Windows' display scaling: 144 is 150 %, 192 is 200 %), with a server and display of its own:
-#   kousuan_add_wine_test_at_dpi(<dpi> <name> COMMAND <program target or .exe> [arguments])
-# ${KOUSUAN_WINE_FOLDER}-<dpi>dpi/run runs a program there by hand.
+# The folder of a copy of the prefix whose screen has <dpi> dots per inch (Windows' display scaling: 144 is 150 %,
+# 192 is 200 %), with a server and display of its own, made and started for the tests that need it (the fixture
+# wine_prefix_<dpi>dpi); <folder>/run runs a program there, for tests and by hand.
+function(kousuan_wine_folder_at_dpi dpi out_folder)
+  set(folder ${KOUSUAN_WINE_FOLDER}-${dpi}dpi)
+  set(${out_folder} ${folder} PARENT_SCOPE)
+  get_property(fixture_added GLOBAL PROPERTY kousuan_wine_${dpi}dpi)
+  if(fixture_added OR NOT KOUSUAN_WINE_TESTS)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY kousuan_wine_${dpi}dpi ON)
+  file(WRITE ${folder}/run "#!/bin/sh\nexec '${KOUSUAN_WINE_SCRIPT}' run '${folder}' \"$@\"\n")
+  file(CHMOD ${folder}/run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                       WORLD_EXECUTE)
+  add_test(NAME wine_prefix_${dpi}dpi_start COMMAND ${KOUSUAN_WINE_SCRIPT} start ${folder} ${dpi} ${KOUSUAN_WINE_FOLDER})
+  add_test(NAME wine_prefix_${dpi}dpi_stop COMMAND ${KOUSUAN_WINE_SCRIPT} stop ${folder})
+  # The copy is made from the prefix while no test uses it.
+  set_tests_properties(wine_prefix_${dpi}dpi_start PROPERTIES FIXTURES_SETUP wine_prefix_${dpi}dpi TIMEOUT 300
+                                                              RESOURCE_LOCK wine_prefix)
+  set_tests_properties(wine_prefix_${dpi}dpi_stop PROPERTIES FIXTURES_CLEANUP wine_prefix_${dpi}dpi)
+endfunction()
+
+# Adds a test like kousuan_add_wine_test that runs in the copy of the prefix whose screen has <dpi> dots per inch:
+#   kousuan_add_wine_test_at_dpi(<dpi> <name> [KEEPS_TO_ITSELF] COMMAND <program target or .exe, or script> ...)
+# A program is run there; a script calls `<folder>/run` itself (kousuan_wine_folder_at_dpi).
 function(kousuan_add_wine_test_at_dpi dpi name)
   if(NOT KOUSUAN_WINE_TESTS)
     return()
   endif()
-  set(folder ${KOUSUAN_WINE_FOLDER}-${dpi}dpi)
-  get_property(fixture_added GLOBAL PROPERTY kousuan_wine_${dpi}dpi)
-  if(NOT fixture_added)
-    set_property(GLOBAL PROPERTY kousuan_wine_${dpi}dpi ON)
-    file(WRITE ${folder}/run "#!/bin/sh\nexec '${KOUSUAN_WINE_SCRIPT}' run '${folder}' \"$@\"\n")
-    file(CHMOD ${folder}/run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-                                         WORLD_EXECUTE)
-    add_test(NAME wine_prefix_${dpi}dpi_start
-             COMMAND ${KOUSUAN_WINE_SCRIPT} start ${folder} ${dpi} ${KOUSUAN_WINE_FOLDER})
-    add_test(NAME wine_prefix_${dpi}dpi_stop COMMAND ${KOUSUAN_WINE_SCRIPT} stop ${folder})
-    set_tests_properties(wine_prefix_${dpi}dpi_start PROPERTIES FIXTURES_SETUP wine_prefix_${dpi}dpi TIMEOUT 300)
-    set_tests_properties(wine_prefix_${dpi}dpi_stop PROPERTIES FIXTURES_CLEANUP wine_prefix_${dpi}dpi)
-  endif()
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "COMMAND")
+  kousuan_wine_folder_at_dpi(${dpi} folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "KEEPS_TO_ITSELF" "" "COMMAND")
   list(POP_FRONT arg_COMMAND program)
   if(TARGET ${program})
-    set(program $<TARGET_FILE:${program}>)
+    set(program ${folder}/run $<TARGET_FILE:${program}>)
+  elseif(program MATCHES "\\.exe$")
+    set(program ${folder}/run ${program})
   endif()
-  add_test(NAME ${name} COMMAND ${folder}/run ${program} ${arg_COMMAND})
+  add_test(NAME ${name} COMMAND ${program} ${arg_COMMAND})
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix_${dpi}dpi)
+  if(NOT arg_KEEPS_TO_ITSELF)
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK wine_prefix_${dpi}dpi)
+  endif()
 endfunction()
 
-# Adds a test like kousuan_add_wine_test whose Windows programs print on the private spooler's queue "capture",
-# Wine's default printer there. The jobs land in the folder that KOUSUAN_PRINT_JOBS names, each as <job>.ps with
-# <job>.title beside it; tests/wine/print_jobs.sh reads them. Print tests take turns on the spooler.
+# Adds a test like kousuan_add_wine_test (or, with DPI, like kousuan_add_wine_test_at_dpi) whose Windows programs
+# print on the private spooler's queue "capture", Wine's default printer there. The jobs land in the folder that
+# KOUSUAN_PRINT_JOBS names, each as <job>.ps with <job>.title beside it; tests/wine/print_jobs.sh reads them.
+# Print tests take turns on the spooler.
+#   kousuan_add_wine_print_test(<name> [DPI <dpi>] COMMAND ...)
 function(kousuan_add_wine_print_test name)
   if(NOT KOUSUAN_WINE_TESTS)
     return()
   endif()
-  kousuan_add_wine_test(${name} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DPI" "")
+  if(arg_DPI)
+    kousuan_add_wine_test_at_dpi(${arg_DPI} ${name} ${arg_UNPARSED_ARGUMENTS})
+  else()
+    kousuan_add_wine_test(${name} ${arg_UNPARSED_ARGUMENTS})
+  endif()
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED print_spooler)
   set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK print_spooler)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
@@ -91,14 +123,19 @@ endfunction()
 # Registers each GoogleTest case of a test program as its own test, run under Wine; further arguments go to
 # gtest_discover_tests (PROPERTIES last). The cases are listed when the tests run rather than at build time, so
 # that the build itself never starts Wine.
+#   kousuan_add_wine_gtests(<target> [KEEPS_TO_ITSELF] ...)
 function(kousuan_add_wine_gtests target)
   if(NOT KOUSUAN_WINE_TESTS)
     return()
   endif()
   include(GoogleTest)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "KEEPS_TO_ITSELF" "" "PROPERTIES")
+  set(lock RESOURCE_LOCK wine_prefix)
+  if(arg_KEEPS_TO_ITSELF)
+    set(lock)
+  endif()
   gtest_discover_tests(${target} ${arg_UNPARSED_ARGUMENTS} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
-                       PROPERTIES FIXTURES_REQUIRED wine_prefix ${arg_PROPERTIES})
+                       PROPERTIES FIXTURES_REQUIRED wine_prefix ${lock} ${arg_PROPERTIES})
 endfunction()
 
 # Checks that a program imports nothing but DLLs that every Windows has (the C++ runtime is linked in), and, with

@@ -1,6 +1,6 @@
 // Runs one of the window's print commands against the system's default printer, for print_test.sh to read back
-// from the spooler: the print dialog is confirmed with the default printer as it comes, and the text area's final
-// text goes to standard output. An error box makes the run fail.
+// from the spooler: the window at the screen's scale, as the program opens it, the print dialog confirmed with the
+// default printer as it comes, and the text area's final text to standard output. An error box makes the run fail.
 //
 //   win32_print_driver.exe empty|worksheet|pages|long-row|repeat|answer-key
 #include <windows.h>
@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
   TDefaultPrinterDialogs dialogs;
   TSpoolerPrinter printer;
   TNoInputMethod inputMethod;
-  TForm1 form({dialogs, printer, inputMethod, 96});
+  TForm1 form({dialogs, printer, inputMethod, SystemDpi()});
   form.Show();
 
   if (scenario == "empty") {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints through the window's own commands under Wine and reads the jobs back from the private spooler: one job
-# per print, each with an empty title, the text area's problems in print in their order, pages as the text needs,
-# and a worksheet's columns lined up on paper as in the text area.
+# per print, each with an empty title, the text area's problems in print in their order and at their size, pages
+# as the text needs, and a worksheet's columns lined up on paper as in the text area.
 #
 #   print_test.sh <wine run script> <win32_print_driver.exe> <scenario> <page image>
 set -euo pipefail
@@ -44,6 +44,15 @@ for job in "${new_jobs[@]}"; do
 done
 last=${new_jobs[-1]}
 pages=$("$reader" pages "$jobs" "$last")
+
+# On the queue's A4 paper, in the text area's 12 points whatever the screen's scale: the Song face's digits and
+# operators are half an em wide, 6 points each (a few hundredths more where Wine widens an emboldened face).
+size=$("$reader" size "$jobs" "$last")
+[[ $size == "595 x 842" ]] || fail "the page is $size points, expected A4's 595 x 842"
+misfits=$("$reader" words "$jobs" "$last" | LC_ALL=C awk '
+  $5 ~ /^[!-~]+$/ && ($4 - $2 < 6 * length($5) * 0.96 || $4 - $2 > 6 * length($5) * 1.04) {
+    printf " %s (%.2f pt)", $5, $4 - $2 }')
+[[ -z "$misfits" ]] || fail "printed wider or narrower than 6 points a character:${misfits:0:300}"
 
 case "$scenario" in
   empty)

@@ -104,10 +104,14 @@ TEST_P(WindowLayout, FontsGrowWithTheScreensScale) {
   }
   EXPECT_EQ(SendMessageW(shown.Form->RadioGroup2->Item(1).Handle(), WM_GETFONT, 0, 0),
             reinterpret_cast<LRESULT>(handle));
-  // 16 pixels at 96 dots per inch is 12 points; the screen here has 96, so a window at 192 asks for 24 points.
+  // Designed 16 pixels high at 96 dots per inch: 12 points on a screen of the window's own scale, which is what a
+  // user has; where the window's scale differs from the screen's, 16 pixels at the window's scale all the same.
   const TTextFont text = shown.Form->RichEdit1->TextFont();
   EXPECT_EQ(text.Name, L"Courier New");
-  EXPECT_EQ(text.Twips, MulDiv(240, dpi, 96));
+  if (dpi == SystemDpi()) {
+    EXPECT_EQ(text.Twips, 240);
+  }
+  EXPECT_EQ(MulDiv(text.Twips, SystemDpi(), 1440), MulDiv(16, dpi, 96));
   EXPECT_TRUE(text.Bold);
   EXPECT_FALSE(text.Italic);
   EXPECT_EQ(text.CharSet, GB2312_CHARSET);

@@ -9,6 +9,7 @@
 #   print_jobs.sh pages <jobs> <job>               its number of pages
 #   print_jobs.sh text <jobs> <job>                its text, laid out as printed (pdftotext -layout)
 #   print_jobs.sh words <jobs> <job>               its words, one a line: page, left, top, right (points), text
+#   print_jobs.sh size <jobs> <job>                its first page's size in points, "<width> x <height>"
 #   print_jobs.sh png <jobs> <job> <page> <file>   one page as a PNG image at 100 dpi, to look at
 set -euo pipefail
 
@@ -61,6 +62,10 @@ case "$command" in
       /<page / { ++page }
       /<word / { text = $0; sub(/.*">/, "", text); sub(/<\/word>.*/, "", text)
                  print page, attribute("xMin"), attribute("yMin"), attribute("xMax"), text }'
+    ;;
+  size)
+    [[ $# -eq 1 ]] || usage
+    pdfinfo "$(as_pdf "$jobs" "$1")" | sed -n 's/^Page size:[[:space:]]*\([0-9.]*\) x \([0-9.]*\) pts.*/\1 x \2/p'
     ;;
   png)
     [[ $# -eq 3 ]] || usage

@@ -86,7 +86,14 @@ upgrade_code=$(msiinfo export "$output" Property | tr -d '\r' | sed -n 's/^Upgra
 sql "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'"
 sql "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`) VALUES ('$upgrade_code', '$version', 513, 'WIX_UPGRADE_DETECTED')"
 sql "UPDATE \`File\` SET \`Version\` = '$program_version', \`Language\` = '2052' WHERE \`File\` = 'kousuan.exe'"
-# The summary, which the package file's properties show: subject, author, platform and language, and a new
-# package code.
-msibuild "$output" -s "$name $version" "$publisher" "$template"
+# The summary, which Windows Explorer shows under the package file's Properties → 详细信息: subject, author,
+# comments, platform and language. Windows reads its strings in the code page it declares, which wixl leaves at
+# 1252 while storing UTF-8; it declares 936 here, as the tables do, and holds GBK. msibuild's -s would store the
+# bytes it is given under wixl's 1252, so the summary goes in as an imported table, code page included.
+{
+  printf 'PropertyId\tValue\r\ni2\tl255\r\n_SummaryInformation\tPropertyId\r\n'
+  printf '1\t936\r\n3\t%s\r\n4\t%s\r\n6\t%s\r\n7\t%s\r\n' "$name $version" "$publisher" "$summary" "$template" |
+    iconv -f UTF-8 -t CP936
+} >"$stage/_SummaryInformation.idt"
+msibuild "$output" -i "$stage/_SummaryInformation.idt"
 echo "$output"

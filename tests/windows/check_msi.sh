@@ -3,7 +3,8 @@
 # publisher, comment and icon, as cmake/product.cmake has them; the one upgrade code of both packages (changing it
 # would leave users with two installs instead of an upgrade) and a replacement range that takes in the package's
 # own version; the files, the program's file version, the Start-menu and the desktop shortcut (the latter left out
-# when DESKTOP_SHORTCUT is not 1); where it installs; and that every message it can show is Chinese.
+# when DESKTOP_SHORTCUT is not 1); where it installs; that every message it can show is Chinese; and that the
+# summary the file's properties show reads right in the code page it declares.
 #
 #   check_msi.sh <package.msi> <x64|x86> <version>
 set -euo pipefail
@@ -71,6 +72,35 @@ while IFS=$'\t' read -r condition message; do
 done < <(table LaunchCondition)
 [[ $(table LaunchCondition | wc -l) -ge 3 ]] || fail "lacks launch conditions: $(table LaunchCondition)"
 
-msiinfo suminfo "$package" | grep -qxF "Template: $template" || fail "is not built for $arch in Chinese: $(msiinfo suminfo "$package" | grep Template)"
+# The summary, as Windows Explorer shows it under the file's Properties → 详细信息: its strings read in the code page
+# it declares (msiinfo suminfo would print their bytes as they are, which hides UTF-8 stored under code page 1252).
+# The stream is a property set: a section's offset at byte 44; in the section, the count of properties at 4, then
+# (identifier, offset) pairs; each property a type (2 a 16-bit number, 30 a string: length with its NUL, then the
+# bytes), all little endian.
+summary_bytes=($(msiinfo extract "$package" $'\005SummaryInformation' | od -An -v -tx1))
+dword() { echo $((16#${summary_bytes[$1 + 3]}${summary_bytes[$1 + 2]}${summary_bytes[$1 + 1]}${summary_bytes[$1]})); }
+declare -A summary=()
+if ((${#summary_bytes[@]} >= 48)); then
+  section=$(dword 44)
+  for ((i = 0; i < $(dword $((section + 4))); i++)); do
+    id=$(dword $((section + 8 + 8 * i)))
+    at=$((section + $(dword $((section + 12 + 8 * i)))))
+    case $(dword "$at") in
+      2) summary[$id]=$((16#${summary_bytes[at + 5]}${summary_bytes[at + 4]})) ;;
+      30) summary[$id]=$(printf '%s' "${summary_bytes[@]:at + 8:$(dword $((at + 4))) - 1}" | sed 's/../\\x&/g') ;;
+    esac
+  done
+fi
+codepage=${summary[1]:-none}
+[[ $codepage == 936 ]] || fail "its summary declares code page $codepage, not 936 as its tables"
+declare -A expected_summary=([3]="$name $version" [4]="$(product KOUSUAN_PUBLISHER)" [6]="$(product KOUSUAN_SUMMARY)"
+  [7]="$template")
+declare -A summary_names=([3]=Subject [4]=Author [6]=Comments [7]=Template)
+for id in 3 4 6 7; do
+  text=$(printf "${summary[$id]:-}" | iconv -f "CP$codepage" -t UTF-8 2>/dev/null) ||
+    text="(not text in that code page)"
+  [[ "$text" == "${expected_summary[$id]}" ]] ||
+    fail "its summary's ${summary_names[$id]} reads '$text' in code page $codepage, not '${expected_summary[$id]}'"
+done
 [[ $status -eq 0 ]] && echo "$package: $arch, version $version, upgrade code $upgrade_code"
 exit $status

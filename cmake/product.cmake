@@ -9,4 +9,4 @@ set(KOUSUAN_DISPLAY_NAME "口算练习")
 # Who makes it, as the program file's properties and Programs and Features name its publisher.
 set(KOUSUAN_PUBLISHER "口算练习开发者")
 # What it does, in a line: the comment of the Programs and Features entry and of the shortcuts.
-set(KOUSUAN_SUMMARY "给学加减乘除的孩子出口算题，并打印出来")
+set(KOUSUAN_SUMMARY "给学加减乘除的孩子生成口算练习题，并打印出来")

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Makes the pictures the READMEs show, from the real programs: the Windows edition's window holding a freshly
-# generated worksheet (docs/window.png), the Linux edition's likewise (docs/window-linux.png), and the first page
-# of a worksheet the Linux edition printed (docs/printed-page.png). The Linux program runs on a virtual X server
-# of its own, with a private home, and prints to the private spooler the print tests use; the Windows program runs
-# under Wine in a copy of the Windows tests' prefix, on that copy's private display. The machine's display,
-# printers and settings are left alone. Run it again after a change to the window or to what it prints, and commit
-# the pictures it writes.
+# Makes the pictures the READMEs show, from the real programs: the upper part of the Windows edition's window
+# holding a freshly generated worksheet (docs/window.png), the Linux edition's whole window likewise
+# (docs/window-linux.png), and the first page of a worksheet the Linux edition printed (docs/printed-page.png). The
+# Linux program runs on a virtual X server of its own, with a private home, and prints to the private spooler the
+# print tests use; the Windows program runs under Wine in a copy of the Windows tests' prefix, on that copy's private
+# display. The machine's display, printers and settings are left alone. Run it again after a change to the window or
+# to what it prints, and commit the pictures it writes.
 #
 #   scripts/make-pictures.sh [release|debug]          builds with that preset (release by default) and the
 #                                                     windows-x64 preset, writes docs/
@@ -28,6 +28,8 @@ out=$(realpath -m "$out")
 cd "$(dirname "$0")/.."
 # A screen tall enough for the maximized window to show a default worksheet from its header to its last row.
 readonly screen=1024x1040
+# The Windows picture's height: the window's top down to the gap below the worksheet's fifth row.
+readonly windows_picture_height=376
 # At the screen's 96 dots per inch a printed page's text is as large as the window's, and the page, 794 pixels wide
 # for A4, still fits a web page's text column without being scaled down.
 readonly page_dpi=96
@@ -209,6 +211,9 @@ if [[ "$(settled)" == "$empty" ]]; then
   echo "生成 left the Windows window as it was" >&2
   exit 1
 fi
-optimise "$work/screen.png" "$work/windows-optimised.png"
+# Only the window's upper part, its settings and the worksheet's first rows: the READMEs' first picture, it shares
+# the first screen with the download line.
+convert "$work/screen.png" -crop "${screen%x*}x${windows_picture_height}+0+0" +repage "$work/screen-top.png"
+optimise "$work/screen-top.png" "$work/windows-optimised.png"
 mv "$work/windows-optimised.png" "$out/window.png"
 ls -l "$out/window.png"

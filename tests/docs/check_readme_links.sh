@@ -15,6 +15,13 @@ root=$1
 shift
 
 failures=0
+# Whether the first argument is one of the others.
+one_of() {
+  local wanted=$1 item
+  shift
+  for item; do [[ "$item" == "$wanted" ]] && return 0; done
+  return 1
+}
 fail() {
   echo "$readme: $*" >&2
   failures=$((failures + 1))
@@ -57,16 +64,16 @@ for readme in "$@"; do
   for link in "${links[@]}"; do
     [[ "$link" == *:* ]] && continue  # web addresses
     if [[ "$link" == \#* ]]; then
-      printf '%s\n' "${anchors[@]}" | grep -qxF -- "${link#\#}" || fail "link $link leads to no heading"
+      one_of "${link#\#}" "${anchors[@]}" || fail "link $link leads to no heading"
     elif [[ "$link" == ../../* ]]; then
-      printf '%s\n' "${site_pages[@]}" | grep -qxF -- "${link#../../}" || fail "link $link is no page of the site"
+      one_of "${link#../../}" "${site_pages[@]}" || fail "link $link is no page of the site"
     else
       target=${link%%#*}
       [[ -e "$root/$(dirname "$readme")/$target" ]] || fail "link $link leads nowhere"
     fi
   done
   first_picture=$(grep -nm1 -E '!\[|<img' "$file" | cut -d: -f1 || true)
-  head -n "$((${first_picture:-1} - 1))" "$file" | grep -qF "]($download_link)" ||
+  grep -qF "]($download_link)" <<<"$(head -n "$((${first_picture:-1} - 1))" "$file")" ||
     fail "has no link to $download_link above its first picture"
 done
 exit $((failures > 0))

@@ -422,6 +422,7 @@ class TLineKey {
     problems_.clear();
     for (const TCell& cell : cells_) readings_.push_back(ReadCell(line_, cell, problems_));
     std::size_t answerCell = kNone;  // the last cell read as the answer of the problem before it
+    std::size_t numberCell = kNone;  // the last cell of a bare number read as the number of the problem after it
     for (std::size_t i = 0; i < cells_.size(); ++i) {
       const TCellReading& reading = readings_[i];
       if (reading.Kind != TCellKind::ckProblems) continue;
@@ -448,13 +449,15 @@ class TLineKey {
           // numbers only.
           const TCellReading& after = readings_[next];
           const bool answerForm = nextKind == TCellKind::ckAnswer || after.BracketAnswer;
-          const TNumbering numbering = NumberingOf(i, answerCell);
+          const TNumbering numbering = NumberingOf(i, answerCell, numberCell);
           const bool number = problemsAfterNext && ((after.BracketAnswer && numbering == TNumbering::nuBracket) ||
                                                     (after.BareInteger && numbering == TNumbering::nuBare));
           if (answerForm && !number) {
-            Fill(after.Answer, answer, cells_[next].End);
+            // Without an answer, what is written in a cell of its own stays: it may as well be something else.
+            if (!answer.empty()) Fill(after.Answer, answer, cells_[next].End);
             answerCell = ++i;
           } else if (problemsAfterNext) {
+            if (after.BareInteger) numberCell = next;
             AnswerAfter(problem, answer, cells_[i].End);
           }
         }
@@ -465,14 +468,16 @@ class TLineKey {
 
  private:
   // How the problems of cell `i` are numbered: in the cell itself, or by the cell before it when that is not the
-  // answer of the problem before.
-  TNumbering NumberingOf(std::size_t i, std::size_t answerCell) const {
+  // answer of the problem before; a bare number only at the start of the line or after a problem it follows as
+  // a number, so that a written answer never passes for one.
+  TNumbering NumberingOf(std::size_t i, std::size_t answerCell, std::size_t numberCell) const {
     if (readings_[i].Numbering != TNumbering::nuNone) return readings_[i].Numbering;
     if (i == 0 || answerCell == i - 1) return TNumbering::nuNone;
     const TCellReading& before = readings_[i - 1];
     if (before.Kind == TCellKind::ckNumbering)
       return before.BracketAnswer ? TNumbering::nuBracket : TNumbering::nuOther;
-    return before.Kind == TCellKind::ckAnswer && before.BareInteger ? TNumbering::nuBare : TNumbering::nuNone;
+    const bool bare = before.Kind == TCellKind::ckAnswer && before.BareInteger && (i == 1 || numberCell == i - 1);
+    return bare ? TNumbering::nuBare : TNumbering::nuNone;
   }
 
   // The spaces from `at` up to the first tab or the next cell.
@@ -518,8 +523,8 @@ class TLineKey {
         const std::size_t blankEnd = place.To == cellEnd ? BlankEnd(place.To) : place.To;
         CopyTo(place.From);
         key_ += answer;
-        // A wrong answer before a pause goes without a trace: spaces there would part the cell in two.
-        if (answer.empty() && blankEnd == place.To && place.To != cellEnd) {
+        // Before a pause the answer takes the place as it needs: spaces there would part the cell in two.
+        if (place.To != cellEnd) {
           copied_ = place.To;
           return;
         }

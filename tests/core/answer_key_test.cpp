@@ -202,17 +202,19 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 // A division of two numbers: quotient and remainder, the remainder never negative, whatever the signs.
-INSTANTIATE_TEST_SUITE_P(Divisions, AnswerKeyTest,
-                         testing::Values(KeyCase{"NegativeDivisor", "7/-2=", "7/-2=-3……1"},
-                                         KeyCase{"BothNegative", "-7/-2=", "-7/-2=4……1"},
-                                         KeyCase{"NegativeDividend", "-7/2=   -1/5=", "-7/2=-4……1  -1/5=-1……4"},
-                                         KeyCase{"EvenWithSigns", "-6/-3=  -6/3=  0/-5=", "-6/-3=2  -6/3=-2  0/-5=0"},
-                                         KeyCase{"WideNegativeDivisor", "9223372036854775807/-2=",
-                                                 "9223372036854775807/-2=-4611686018427387903……1"},
-                                         KeyCase{"TextRightAfterADivisionByZero", "4/0=cm", "4/0=cm"},
-                                         KeyCase{"TextAfterADivisionByZerosBlank", "4/0=   cm", "4/0=   cm"},
-                                         KeyCase{"AnswerOfADivisionByZeroAfterASpace", "4/0= 7", "4/0=  "}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Divisions, AnswerKeyTest,
+    testing::Values(KeyCase{"NegativeDivisor", "7/-2=", "7/-2=-3……1"}, KeyCase{"BothNegative", "-7/-2=", "-7/-2=4……1"},
+                    KeyCase{"NegativeDividend", "-7/2=   -1/5=", "-7/2=-4……1  -1/5=-1……4"},
+                    KeyCase{"EvenWithSigns", "-6/-3=  -6/3=  0/-5=", "-6/-3=2  -6/3=-2  0/-5=0"},
+                    KeyCase{"WideNegativeDivisor",
+                            "9223372036854775807/-2=", "9223372036854775807/-2=-4611686018427387903……1"},
+                    KeyCase{"TextRightAfterADivisionByZero", "4/0=cm", "4/0=cm"},
+                    KeyCase{"TextAfterADivisionByZerosBlank", "4/0=   cm", "4/0=   cm"},
+                    KeyCase{"AnswerOfADivisionByZeroAfterASpace", "4/0= 7", "4/0=  "},
+                    // In a cell of its own it may as well be the next problem's number.
+                    KeyCase{"NumberAfterADivisionByZeroStays", "4/0=   7   1+1=", "4/0=   7   1+1=2"}),
+    CaseName);
 
 // What a Chinese input method in full-width mode writes, and the math minus: the answer in the problem's own
 // digits, so the columns the user sees stay where they are.

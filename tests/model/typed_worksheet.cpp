@@ -233,8 +233,10 @@ TTypedCell DrawProblemCell(const TChoose& choose, int n, bool& endsWithEquals, b
       break;
     }
     case 7:
-      // Written in a cell of its own, after the blank.
-      cell.Tail = std::string(Pick(choose, kGaps)) + written();
+      // Written in a cell of its own, after the blank; a problem without an answer leaves it as it stands.
+      cell.Tail = Pick(choose, kGaps);
+      cell.Tail += written();
+      if (!answer) cell.Open = cell.Tail;
       takesPause = false;
       break;
     default:

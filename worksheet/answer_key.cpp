@@ -19,6 +19,11 @@ TTypedChar At(std::string_view line, std::size_t at) { return TypedCharAt(line, 
 std::size_t Columns(std::string_view line, std::size_t from, std::size_t to) {
   std::size_t columns = 0;
   while (from < to) {
+    if (static_cast<unsigned char>(line[from]) < 0x80) {
+      ++columns;
+      ++from;
+      continue;
+    }
     const TTypedChar c = At(line, from);
     columns += c.Columns();
     from += c.Bytes;
@@ -84,9 +89,17 @@ void SplitCells(std::string_view line, std::vector<TCell>& cells) {
       const std::size_t spaces = at;
       std::size_t columns = 0;
       bool tab = false;
-      for (; at < line.size() && (c = At(line, at)).IsSpace(); at += c.Bytes) {
+      // Runs of plain spaces are most of a worksheet's text.
+      while (at < line.size()) {
+        if (line[at] == ' ') {
+          ++columns;
+          ++at;
+          continue;
+        }
+        if (!(c = At(line, at)).IsSpace()) break;
         columns += c.Columns();
         tab = tab || c.Is(tkTab);
+        at += c.Bytes;
       }
       const bool separates = tab || (columns >= 2 && !InsideAProblem(line, spaces, at)) || at == line.size();
       if (start != kNone && separates) {
@@ -482,6 +495,7 @@ class TLineKey {
 
   // The spaces from `at` up to the first tab or the next cell.
   std::size_t BlankEnd(std::size_t at) const {
+    while (at < line_.size() && line_[at] == ' ') ++at;
     for (TTypedChar c; at < line_.size() && (c = At(line_, at)).Is(tkSpace);) at += c.Bytes;
     return at;
   }

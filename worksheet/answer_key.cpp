@@ -370,17 +370,8 @@ TCellReading ReadCell(std::string_view line, const TCell& cell, std::vector<TPro
     if (!problem) break;
     problems.push_back(*problem);
     at = problem->Answer.End;
-    if (at == cell.End) {
-      reading.Kind = TCellKind::ckProblems;
-      reading.Problems = problems.size() - reading.FirstProblem;
-      reading.Numbering = numbered == kNone                 ? TNumbering::nuNone
-                          : At(line, cell.Start).Is(tkOpen) ? TNumbering::nuBracket
-                                                            : TNumbering::nuOther;
-      return reading;
-    }
     // A pause ends a problem and its answer; after it, the next problem or the end of the cell.
-    if (!At(line, at).Is(tkPause)) break;
-    at = SkipSpace(line, at + At(line, at).Bytes, cell.End);
+    if (at < cell.End && At(line, at).Is(tkPause)) at = SkipSpace(line, at + At(line, at).Bytes, cell.End);
     if (at == cell.End) {
       reading.Kind = TCellKind::ckProblems;
       reading.Problems = problems.size() - reading.FirstProblem;
@@ -389,6 +380,7 @@ TCellReading ReadCell(std::string_view line, const TCell& cell, std::vector<TPro
                                                             : TNumbering::nuOther;
       return reading;
     }
+    if (at == problem->Answer.End) break;
     const std::size_t next = NumberingEnd(line, at, cell.End);
     from = next == kNone ? at : next;
   }

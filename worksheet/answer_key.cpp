@@ -455,9 +455,11 @@ class TLineKey {
           const TCellReading& after = readings_[next];
           const bool answerForm = nextKind == TCellKind::ckAnswer || after.BracketAnswer;
           const TNumbering numbering = NumberingOf(i, answerCell, numberCell);
-          const bool number = problemsAfterNext && ((after.BracketAnswer && numbering == TNumbering::nuBracket) ||
-                                                    (after.BareInteger && numbering == TNumbering::nuBare));
-          if (answerForm && !number) {
+          // A number of the problem's own form with no problem after it ("(1) 3+4=   (2)") may be either.
+          const bool numberForm = (after.BracketAnswer && numbering == TNumbering::nuBracket) ||
+                                  (after.BareInteger && numbering == TNumbering::nuBare);
+          if (numberForm && !problemsAfterNext) continue;
+          if (answerForm && !numberForm) {
             // Without an answer, what is written in a cell of its own stays: it may as well be something else.
             if (!answer.empty()) Fill(after.Answer, answer, cells_[next].End);
             answerCell = ++i;

@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "第1题：3+4=7    2、5+5=10    (3) 6+6=(12)"},
                     KeyCase{"InCellsOfTheirOwn", "(1)  3+4=   (2)  5+5=\n1  3+4=   2  5+5=\n3+4=   ②   5+5=",
                             "(1)  3+4=7  (2)  5+5=10\n1  3+4=7  2  5+5=10\n3+4=7  ②   5+5=10"},
+                    KeyCase{"NumberOrAnswerAtTheLineEnd", "(1) 3+4=   (2)\n1  3+4=   2\n3+4=   (2)",
+                            "(1) 3+4=   (2)\n1  3+4=   2\n3+4=   (7)"},
                     KeyCase{"NumberOnlyBeforeASpace", "1.3+4=    1.  3+4=", "1.3+4=    1.  3+4=7"},
                     KeyCase{"AfterAPause", "1、3+4=8；2、5+5=9", "1、3+4=7；2、5+5=10"}),
     CaseName);

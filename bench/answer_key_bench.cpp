@@ -1,11 +1,11 @@
 // The answer key of a full text area (65,536 characters), composed as the print command does before printing:
 // generated worksheets (default ones, and wide mixed multiplication and division whose answers overflow their
-// blanks and carry remainders), and a worksheet typed by hand: problems of several numbers, full-width forms,
-// answers already written in every form, tabs, drawn blanks, text after "=" that is no answer.
+// blanks and carry remainders), a worksheet typed by hand: problems of several numbers, full-width forms,
+// answers already written in every form, tabs, drawn blanks, text after "=" that is no answer; and one pasted
+// from Word, WPS and WeChat: numbered problems, their signs, blanks of every form and lines that hold no problem.
 
 #include <benchmark/benchmark.h>
 
-#include <iterator>
 #include <string>
 
 #include "answer_key.h"
@@ -31,6 +31,34 @@ std::string FullTextArea(TOperationKind kind, TLimitMode mode, const char* range
   return form.Text();
 }
 
+// `lines` repeated until the next one would not fit; spaces fill the rest.
+template <std::size_t N>
+std::string FullTextAreaOf(const char* const (&lines)[N]) {
+  std::string text;
+  for (std::size_t i = 0;; ++i) {
+    const std::string line = std::string(lines[i % N]) + "\n";
+    const std::size_t room = kTextCapacity - Utf16Length(text);
+    if (Utf16Length(line) > room) {
+      text.append(kTextCapacity - Utf16Length(text), ' ');
+      return text;
+    }
+    text += line;
+  }
+}
+
+// Lines pasted from a word processor or a chat: numbered, with their signs, blanks and lines of no problem.
+std::string FullPastedTextArea() {
+  static const char* const kLines[] = {
+      "(1) 3+4=   (2) 5+5=   (3) 12+5=(9)   (4) 8+5=(  )+10",
+      "1. 10 – 3 + 2 =    2. 2✖️3+4=    3. 8➗2=    4. 9➖4=",
+      "①３ｘ４＝  ②３＋４＝？  ③12+5=（  ）  ④3+4=□  ⑤7/2=___",
+      "第1题：3+4=8，5+5=9；6+6=12    第2题 -3+5=2    -7-2=-9",
+      "正确率：18/20=90 %    8:30+15=    1,000+2=    2x -3 = 7",
+      "1  3+4=   2  5+5=   3  6+6=   4  7+7=   5  8+8=",
+  };
+  return FullTextAreaOf(kLines);
+}
+
 // Lines a parent or teacher types, repeated until the next one would not fit; spaces fill the rest.
 std::string FullHandTypedTextArea() {
   static const char* const kLines[] = {
@@ -43,16 +71,7 @@ std::string FullHandTypedTextArea() {
       "12 + 5 = 17    2x-3=7      3+4=7个     12+5=（  ）  3+4=___   -7/-2=",
       "99999x99999=   9223372036854775807+1=   3037000499x3037000499=   1-2-3-4-5-6-7-8-9=",
   };
-  std::string text;
-  for (std::size_t i = 0;; ++i) {
-    const std::string line = std::string(kLines[i % std::size(kLines)]) + "\n";
-    const std::size_t room = kTextCapacity - Utf16Length(text);
-    if (Utf16Length(line) > room) {
-      text.append(kTextCapacity - Utf16Length(text), ' ');
-      return text;
-    }
-    text += line;
-  }
+  return FullTextAreaOf(kLines);
 }
 
 void MeasureAnswerKey(benchmark::State& state, const std::string& text) {
@@ -67,12 +86,15 @@ void ComposeAnswerKey(benchmark::State& state, TOperationKind kind, TLimitMode m
 
 void ComposeHandTypedAnswerKey(benchmark::State& state) { MeasureAnswerKey(state, FullHandTypedTextArea()); }
 
+void ComposePastedAnswerKey(benchmark::State& state) { MeasureAnswerKey(state, FullPastedTextArea()); }
+
 BENCHMARK_CAPTURE(ComposeAnswerKey, default_worksheets, TOperationKind::okAdd, TLimitMode::lmResult, "100")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ComposeAnswerKey, wide_multiply_divide, TOperationKind::okMultiplyDivide, TLimitMode::lmOperands,
                   "2147483647")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeHandTypedAnswerKey)->Name("ComposeAnswerKey/hand_typed")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposePastedAnswerKey)->Name("ComposeAnswerKey/pasted")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "answer_key.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "problem_arithmetic.h"
 #include "typed_characters.h"
@@ -10,27 +12,18 @@ namespace {
 
 using enum TTypedKind;
 
+constexpr std::size_t kNone = std::string_view::npos;
+
 TTypedChar At(std::string_view line, std::size_t at) { return TypedCharAt(line, at); }
-
-bool IsOperandStart(std::string_view line, std::size_t at) {
-  const TTypedChar c = At(line, at);
-  if (c.Is(tkDigit)) return true;
-  return c.Is(tkMinus) && at + c.Bytes < line.size() && At(line, at + c.Bytes).Is(tkDigit);
-}
-
-// Spaces, and tabs too where `tabs` says so.
-std::size_t SkipSpaces(std::string_view line, std::size_t at, bool tabs) {
-  while (at < line.size()) {
-    const TTypedChar c = At(line, at);
-    if (!(c.Is(tkSpace) || (tabs && c.Is(tkTab)))) break;
-    at += c.Bytes;
-  }
-  return at;
-}
 
 std::size_t Columns(std::string_view line, std::size_t from, std::size_t to) {
   std::size_t columns = 0;
   while (from < to) {
+    if (static_cast<unsigned char>(line[from]) < 0x80) {
+      ++columns;
+      ++from;
+      continue;
+    }
     const TTypedChar c = At(line, from);
     columns += c.Columns();
     from += c.Bytes;
@@ -38,36 +31,148 @@ std::size_t Columns(std::string_view line, std::size_t from, std::size_t to) {
   return columns;
 }
 
-// Whether what stands before `at` makes a number there the tail of something longer: a number, a word, a
-// decimal, a remainder, or an expression ("2x3x4=" is not "3x4=", "+3+4=" is no problem at all).
-bool ContinuesSomething(std::string_view line, std::size_t at) {
-  if (at == 0) return false;
-  std::size_t before = PreviousCharStart(line, at);
-  TTypedChar c = At(line, before);
-  if (c.Is(tkDigit) || c.Is(tkLetter) || c.Is(tkPoint) || c.Is(tkEllipsis)) return true;
-  while (c.IsSpace()) {
-    if (before == 0) return false;
-    before = PreviousCharStart(line, before);
-    c = At(line, before);
-  }
-  return c.IsOperator();
+// Inside a cell spaces stand alone, so a problem's parts are at most one space apart.
+std::size_t SkipSpace(std::string_view line, std::size_t at, std::size_t end) {
+  return at < end && At(line, at).Is(tkSpace) ? at + At(line, at).Bytes : at;
 }
 
-struct TOperand {
+std::size_t SkipDigits(std::string_view line, std::size_t at, std::size_t end) {
+  for (TTypedChar c; at < end && (c = At(line, at)).Is(tkDigit);) at += c.Bytes;
+  return at;
+}
+
+bool StartsNumber(std::string_view line, std::size_t at, std::size_t end) {
+  if (at >= end) return false;
+  const TTypedChar c = At(line, at);
+  if (c.Is(tkDigit)) return true;
+  return c.Is(tkMinus) && at + c.Bytes < end && At(line, at + c.Bytes).Is(tkDigit);
+}
+
+// Where the bracket opened at `open` closes when all it holds is what a blank or an answer is made of, so that the
+// spaces inside it belong to it; kNone otherwise.
+std::size_t BracketClose(std::string_view line, std::size_t open) {
+  const std::uint8_t pair = At(line, open).Digit;
+  for (std::size_t at = open + At(line, open).Bytes; at < line.size();) {
+    const TTypedChar c = At(line, at);
+    if (c.Is(tkClose)) return c.Digit == pair ? at : kNone;
+    if (!(c.Is(tkSpace) || c.Is(tkDigit) || c.Is(tkMinus) || c.Is(tkEllipsis) || c.Is(tkRemainder) || c.Is(tkPoint)))
+      return kNone;
+    at += c.Bytes;
+  }
+  return kNone;
+}
+
+// Whether the spaces from `from` to `to` stand inside a problem, as a lone ideographic space does in
+// "１２　＋　５　＝": after a sign, or before a sign or "=". A sign is no operator when it is a number's own.
+bool InsideAProblem(std::string_view line, std::size_t from, std::size_t to) {
+  const TTypedChar space = At(line, from);
+  if (from == 0 || to == line.size() || from + space.Bytes != to || space.Columns() != 2) return false;
+  const TTypedChar before = At(line, PreviousCharStart(line, from));
+  if (before.IsOperator() || before.Is(tkVariation)) return true;
+  const TTypedChar after = At(line, to);
+  return after.Is(tkEquals) || (after.IsOperator() && !StartsNumber(line, to, line.size()));
+}
+
+struct TCell {
+  std::size_t Start;
+  std::size_t End;  // after its last character that is not a space
+};
+
+// The cells of a line: what stands between two or more columns of spaces or a tab. A bracket holding a blank
+// keeps its spaces.
+void SplitCells(std::string_view line, std::vector<TCell>& cells) {
+  cells.clear();
+  std::size_t start = kNone;
+  for (std::size_t at = 0; at < line.size();) {
+    TTypedChar c = At(line, at);
+    if (c.IsSpace()) {
+      const std::size_t spaces = at;
+      std::size_t columns = 0;
+      bool tab = false;
+      // Runs of plain spaces are most of a worksheet's text.
+      while (at < line.size()) {
+        if (line[at] == ' ') {
+          ++columns;
+          ++at;
+          continue;
+        }
+        if (!(c = At(line, at)).IsSpace()) break;
+        columns += c.Columns();
+        tab = tab || c.Is(tkTab);
+        at += c.Bytes;
+      }
+      const bool separates = tab || (columns >= 2 && !InsideAProblem(line, spaces, at)) || at == line.size();
+      if (start != kNone && separates) {
+        cells.push_back({start, spaces});
+        start = kNone;
+      }
+      continue;
+    }
+    if (start == kNone) start = at;
+    if (c.Is(tkOpen)) {
+      const std::size_t close = BracketClose(line, at);
+      if (close != kNone) {
+        at = close + At(line, close).Bytes;
+        continue;
+      }
+    }
+    at += c.Bytes;
+  }
+  if (start != kNone) cells.push_back({start, line.size()});
+}
+
+// The end of a problem's number at the start of a cell or after a pause ("1. ", "1、", "1)", "(1)", "（1）", "①",
+// "第1题", "第一题：") with the space after it; kNone when there is none.
+std::size_t NumberingEnd(std::string_view line, std::size_t at, std::size_t end) {
+  TTypedChar c = At(line, at);
+  std::size_t after = kNone;
+  if (c.Is(tkCircled)) {
+    after = at + c.Bytes;
+  } else if (c.Is(tkOrdinal)) {
+    std::size_t pos = at + c.Bytes;
+    const std::size_t numeral = pos;
+    while (pos < end && ((c = At(line, pos)).Is(tkDigit) || c.Is(tkNumeral))) pos += c.Bytes;
+    if (pos == numeral || pos >= end || !At(line, pos).Is(tkProblemWord)) return kNone;
+    pos += At(line, pos).Bytes;
+    if (pos < end && At(line, pos).Is(tkColon)) pos += At(line, pos).Bytes;
+    after = pos;
+  } else if (c.Is(tkOpen) && c.Digit == 0) {
+    const std::size_t digits = at + c.Bytes;
+    const std::size_t pos = SkipDigits(line, digits, end);
+    if (pos == digits || pos >= end || !At(line, pos).Is(tkClose) || At(line, pos).Digit != 0) return kNone;
+    after = pos + At(line, pos).Bytes;
+  } else if (c.Is(tkDigit)) {
+    const std::size_t pos = SkipDigits(line, at, end);
+    if (pos >= end) return kNone;
+    c = At(line, pos);
+    if ((c.Is(tkClose) && c.Digit == 0) || line.substr(pos, 3) == "\u3001") {
+      after = pos + c.Bytes;
+    } else if (c.Is(tkPoint)) {
+      // "1.5" is a decimal: a number ends at its point only before a space.
+      after = pos + c.Bytes;
+      if (after < end && !At(line, after).Is(tkSpace)) return kNone;
+    } else {
+      return kNone;
+    }
+  }
+  return after == kNone ? kNone : SkipSpace(line, after, end);
+}
+
+struct TNumber {
   std::int64_t Value;
   std::size_t End;
   bool FullWidth;  // every digit
 };
 
 // A number with its sign right before its digits; none when it leaves 64 bits.
-std::optional<TOperand> OperandAt(std::string_view line, std::size_t at) {
-  if (at >= line.size() || !IsOperandStart(line, at)) return std::nullopt;
+std::optional<TNumber> NumberAt(std::string_view line, std::size_t at, std::size_t end) {
+  if (!StartsNumber(line, at, end)) return std::nullopt;
   TTypedChar c = At(line, at);
   const bool negative = c.Is(tkMinus);
   if (negative) at += c.Bytes;
   std::uint64_t magnitude = 0;
   bool fullWidth = true;
-  for (; at < line.size() && (c = At(line, at)).Is(tkDigit); at += c.Bytes) {
+  for (; at < end && (c = At(line, at)).Is(tkDigit); at += c.Bytes) {
     if (__builtin_mul_overflow(magnitude, std::uint64_t{10}, &magnitude) ||
         __builtin_add_overflow(magnitude, std::uint64_t{c.Digit}, &magnitude))
       return std::nullopt;
@@ -76,7 +181,7 @@ std::optional<TOperand> OperandAt(std::string_view line, std::size_t at) {
   constexpr std::uint64_t kLargest = static_cast<std::uint64_t>(INT64_MAX);
   if (magnitude > kLargest + (negative ? 1 : 0)) return std::nullopt;
   const std::int64_t value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
-  return TOperand{value, at, fullWidth};
+  return TNumber{value, at, fullWidth};
 }
 
 char OperatorOf(const TTypedChar& c) {
@@ -92,79 +197,215 @@ char OperatorOf(const TTypedChar& c) {
   }
 }
 
-struct TProblemAt {
-  std::size_t EqualsEnd;
-  TProblemArithmetic Arithmetic;
-  bool SpaceBeforeEquals;
-  bool FullWidth;  // every digit of the problem
+bool IsRemainderSeparator(const TTypedChar& c) { return c.Is(tkEllipsis) || c.Is(tkPoint) || c.Is(tkRemainder); }
+
+// The end of an answer written at `at`: a number, with a remainder ("3……1", "3 ……1", "3…1", "3...1", "3余1",
+// "3 余 1", "3……") or decimals ("3.5"). What follows it decides whether it is an answer.
+std::size_t WrittenAnswerEnd(std::string_view line, std::size_t at, std::size_t end) {
+  if (At(line, at).Is(tkMinus)) at += At(line, at).Bytes;
+  std::size_t pos = SkipDigits(line, at, end);
+  if (pos < end && At(line, pos).Is(tkPoint)) {
+    const std::size_t decimals = pos + At(line, pos).Bytes;
+    if (decimals < end && At(line, decimals).Is(tkDigit)) return SkipDigits(line, decimals, end);
+  }
+  const std::size_t separator = SkipSpace(line, pos, end);
+  if (separator >= end || !IsRemainderSeparator(At(line, separator))) return pos;
+  TTypedChar c;
+  std::size_t points = 0;
+  bool word = false;  // "…" or "余": a lone "." after a number ends it ("2.") and is no remainder
+  for (pos = separator; pos < end && IsRemainderSeparator(c = At(line, pos)); pos += c.Bytes) {
+    points += c.Is(tkPoint);
+    word = word || !c.Is(tkPoint);
+  }
+  if (!word && points < 2) return SkipDigits(line, at, end);
+  const std::size_t remainder = SkipSpace(line, pos, end);
+  return remainder < end && At(line, remainder).Is(tkDigit) ? SkipDigits(line, remainder, end) : pos;
+}
+
+// Where a problem's answer goes.
+enum class TPlace : std::uint8_t {
+  plAfterCell,    // "=" ends the cell: in the spaces after it, or in the next cell when that holds its answer
+  plInsert,       // "=" right before a pause: between them
+  plReplace,      // an answer written ("16", "3……1") or a blank of one character ("?", "□"): in its stead
+  plUnderscores,  // "___", maybe with an answer written over its start: over the start
+  plBracket,      // "(  )", "（ 16 ）", "【 】": inside, in the middle
 };
 
-// A problem starting at `at`: numbers joined by operators, then "=", with spaces (and tabs) anywhere between.
-std::optional<TProblemAt> ProblemAt(std::string_view line, std::size_t at) {
-  if (ContinuesSomething(line, at)) return std::nullopt;
-  const auto first = OperandAt(line, at);
-  if (!first) return std::nullopt;
-  TProblemArithmetic arithmetic(first->Value);
-  bool fullWidth = first->FullWidth;
+struct TAnswerPlace {
+  TPlace Place = TPlace::plAfterCell;
+  std::size_t From = 0;  // the place; for a bracket what is inside it
+  std::size_t To = 0;
+  bool Written = false;  // an answer is written there
+  std::size_t End = 0;   // after the place (and the bracket's close)
+};
+
+// The place of an answer at `at` ("=" and one space before it), up to `end`: what stands there must be all
+// of an answer or a blank, or else nothing is.
+std::optional<TAnswerPlace> AnswerPlaceAt(std::string_view line, std::size_t at, std::size_t end) {
+  TAnswerPlace place;
+  place.From = at;
+  if (at >= end) {
+    place.End = at;
+    return place;
+  }
+  TTypedChar c = At(line, at);
+  if (c.Is(tkPause)) {
+    place.Place = TPlace::plInsert;
+    place.To = place.End = at;
+    return place;
+  }
+  std::size_t pos = at;
+  if (StartsNumber(line, at, end)) {
+    pos = WrittenAnswerEnd(line, at, end);
+    place.Written = true;
+    place.Place = TPlace::plReplace;
+  }
+  if (c.Is(tkMark)) {
+    place.Place = TPlace::plReplace;
+    pos += c.Bytes;
+  } else if (pos < end && At(line, pos).Is(tkUnderscore)) {
+    place.Place = TPlace::plUnderscores;
+    while (pos < end && (c = At(line, pos)).Is(tkUnderscore)) pos += c.Bytes;
+  } else if (c.Is(tkOpen)) {
+    const std::size_t close = BracketClose(line, at);
+    if (close == kNone || close >= end) return std::nullopt;
+    place.Place = TPlace::plBracket;
+    place.From = at + c.Bytes;
+    place.To = close;
+    place.End = close + At(line, close).Bytes;
+    std::size_t inside = place.From;
+    while (inside < close && At(line, inside).Is(tkSpace)) inside += At(line, inside).Bytes;
+    if (inside == close) return place;
+    if (!StartsNumber(line, inside, close)) return std::nullopt;
+    inside = WrittenAnswerEnd(line, inside, close);
+    while (inside < close && At(line, inside).Is(tkSpace)) inside += At(line, inside).Bytes;
+    if (inside != close) return std::nullopt;
+    place.Written = true;
+    return place;
+  }
+  if (pos == at) return std::nullopt;
+  place.To = place.End = pos;
+  return place;
+}
+
+struct TProblem {
+  TProblemArithmetic Arithmetic;
+  bool FullWidth;  // every digit of the problem
+  bool SpaceBeforeEquals;
+  std::size_t EqualsEnd;
+  TAnswerPlace Answer;
+};
+
+// A problem at `at`, up to its answer's place: numbers joined by operators, then "=", one space at most between.
+std::optional<TProblem> ProblemAt(std::string_view line, std::size_t at, std::size_t end) {
+  auto number = NumberAt(line, at, end);
+  if (!number) return std::nullopt;
+  TProblemArithmetic arithmetic(number->Value);
+  bool fullWidth = number->FullWidth;
   bool hasOperator = false;
-  std::size_t operandEnd = first->End;
   for (;;) {
-    const std::size_t pos = SkipSpaces(line, operandEnd, true);
-    if (pos >= line.size()) return std::nullopt;
+    const std::size_t pos = SkipSpace(line, number->End, end);
+    if (pos >= end) return std::nullopt;
     const TTypedChar c = At(line, pos);
     if (c.Is(tkEquals)) {
       if (!hasOperator || arithmetic.Outcome() == TProblemArithmetic::TOutcome::poOutOfRange) return std::nullopt;
-      return TProblemAt{pos + c.Bytes, arithmetic, pos != operandEnd, fullWidth};
+      TProblem problem{arithmetic, fullWidth, pos != number->End, pos + c.Bytes, {}};
+      const auto place = AnswerPlaceAt(line, SkipSpace(line, problem.EqualsEnd, end), end);
+      if (!place) return std::nullopt;
+      problem.Answer = *place;
+      return problem;
     }
     if (!c.IsOperator()) return std::nullopt;
-    // "2x-3=7" is an equation in x: leave it to the reader rather than work out 2 × (−3).
-    if ((line[pos] == 'x' || line[pos] == 'X') && pos == operandEnd && pos + 1 < line.size() &&
-        At(line, pos + 1).Is(tkMinus))
+    std::size_t operand = pos + c.Bytes;
+    while (operand < end && At(line, operand).Is(tkVariation)) operand += At(line, operand).Bytes;
+    const std::size_t afterSpace = SkipSpace(line, operand, end);
+    // A letter is "times" only standing as a sign does, spaced alike on both sides: "2x -3", "2x-3" and
+    // "2x+3" are equations in x.
+    if (c.Is(tkTimes) && c.Digit == 1 &&
+        ((pos != number->End) != (afterSpace != operand) ||
+         (afterSpace == operand && operand < end && At(line, operand).Is(tkMinus))))
       return std::nullopt;
-    const auto operand = OperandAt(line, SkipSpaces(line, pos + c.Bytes, true));
-    if (!operand) return std::nullopt;
-    arithmetic.Apply(OperatorOf(c), operand->Value);
-    fullWidth = fullWidth && operand->FullWidth;
+    number = NumberAt(line, afterSpace, end);
+    if (!number) return std::nullopt;
+    arithmetic.Apply(OperatorOf(c), number->Value);
+    fullWidth = fullWidth && number->FullWidth;
     hasOperator = true;
-    operandEnd = operand->End;
   }
 }
 
-bool EndsAnAnswer(std::string_view line, std::size_t at) {
-  if (at == line.size()) return true;
-  const TTypedChar c = At(line, at);
-  return c.IsSpace() || c.Is(tkPause) || c.Is(tkClose);
+// What a cell holds, as far as the problem before it is concerned.
+enum class TCellKind : std::uint8_t {
+  ckProblems,   // problems, each with its number or none, one after another after a pause
+  ckNumbering,  // a problem's number alone
+  ckAnswer,     // an answer alone, or a blank alone
+  ckText,       // words
+  ckOther,      // anything else: no problem, and nothing to tell about the one before it
+};
+
+// How a problem is numbered: "(1)" or "（1）", a bare "1" in a cell of its own, or any other way.
+enum class TNumbering : std::uint8_t { nuNone, nuBracket, nuBare, nuOther };
+
+struct TCellReading {
+  TCellKind Kind = TCellKind::ckOther;
+  std::size_t FirstProblem = 0;  // of the line's problems
+  std::size_t Problems = 0;
+  TAnswerPlace Answer;         // of ckAnswer, and of a ckNumbering in brackets, which may also be an answer
+  bool BareInteger = false;    // a ckAnswer that is only digits, which may also be a number of the next problem
+  bool BracketAnswer = false;  // a ckNumbering that also reads as an answer
+  TNumbering Numbering = TNumbering::nuNone;  // of ckProblems: the number before its first problem
+};
+
+bool IsWord(const TTypedChar& c) {
+  return c.Is(tkLetter) || c.Is(tkNumeral) || c.Is(tkOrdinal) || c.Is(tkProblemWord) || c.Is(tkRemainder) ||
+         (c.Is(tkOther) && c.Bytes >= 3);
 }
 
-bool IsRemainderSeparator(const TTypedChar& c) { return c.Is(tkEllipsis) || c.Is(tkPoint) || c.Is(tkRemainder); }
-
-// The end of an answer written at `at`: a number, optionally with a remainder ("3……1", "3 ……1", "3…1", "3...1",
-// "3余1", "3 余 1") or decimals ("3.5"). None when something other than a space, a pause or the end of the line
-// (or of a bracket) follows it, since then it is not an answer: "95%", "7个", "3+4".
-std::optional<std::size_t> WrittenAnswerEnd(std::string_view line, std::size_t at) {
-  std::size_t end = at;
-  TTypedChar c = At(line, end);
-  if (c.Is(tkMinus)) end += c.Bytes;
-  while (end < line.size() && (c = At(line, end)).Is(tkDigit)) end += c.Bytes;
-  std::size_t pos = SkipSpaces(line, end, false);
-  if (pos < line.size() && IsRemainderSeparator(At(line, pos))) {
-    while (pos < line.size() && IsRemainderSeparator(c = At(line, pos))) pos += c.Bytes;
-    end = pos;
-    // The remainder, unless the number after the spaces is something else: "3……   1+1=".
-    pos = SkipSpaces(line, pos, false);
-    if (pos < line.size() && At(line, pos).Is(tkDigit)) {
-      while (pos < line.size() && (c = At(line, pos)).Is(tkDigit)) pos += c.Bytes;
-      if (EndsAnAnswer(line, pos)) return pos;
+TCellReading ReadCell(std::string_view line, const TCell& cell, std::vector<TProblem>& problems) {
+  TCellReading reading;
+  reading.FirstProblem = problems.size();
+  std::size_t at = cell.Start;
+  const std::size_t numbered = NumberingEnd(line, at, cell.End);
+  for (std::size_t from = numbered == kNone ? at : numbered;;) {
+    auto problem = ProblemAt(line, from, cell.End);
+    if (!problem) break;
+    problems.push_back(*problem);
+    at = problem->Answer.End;
+    // A pause ends a problem and its answer; after it, the next problem or the end of the cell.
+    if (at < cell.End && At(line, at).Is(tkPause)) at = SkipSpace(line, at + At(line, at).Bytes, cell.End);
+    if (at == cell.End) {
+      reading.Kind = TCellKind::ckProblems;
+      reading.Problems = problems.size() - reading.FirstProblem;
+      reading.Numbering = numbered == kNone                 ? TNumbering::nuNone
+                          : At(line, cell.Start).Is(tkOpen) ? TNumbering::nuBracket
+                                                            : TNumbering::nuOther;
+      return reading;
     }
+    if (at == problem->Answer.End) break;
+    const std::size_t next = NumberingEnd(line, at, cell.End);
+    from = next == kNone ? at : next;
   }
-  if (EndsAnAnswer(line, end)) return end;
-  return std::nullopt;
+  problems.erase(problems.begin() + static_cast<std::ptrdiff_t>(reading.FirstProblem), problems.end());
+  const auto answer = AnswerPlaceAt(line, cell.Start, cell.End);
+  if (answer && answer->End == cell.End) {
+    reading.Answer = *answer;
+    reading.Kind = TCellKind::ckAnswer;
+    reading.BareInteger =
+        answer->Place == TPlace::plReplace && answer->Written && SkipDigits(line, cell.Start, cell.End) == cell.End;
+  }
+  if (numbered == cell.End && !IsWord(At(line, cell.Start))) {
+    reading.BracketAnswer = reading.Kind == TCellKind::ckAnswer;
+    reading.Kind = TCellKind::ckNumbering;
+  } else if (reading.Kind == TCellKind::ckOther && IsWord(At(line, cell.Start))) {
+    reading.Kind = TCellKind::ckText;
+  }
+  return reading;
 }
 
-// Spaces after an answer: as many as the blank had columns left, and at least one before what follows on the line,
-// unless that is a tab or a pause, which separate by themselves.
+// Spaces after an answer: as many as the blank had columns left, and at least two before the next cell, so that
+// the key reads as the text does and an answer never joins the problem after it; none before a tab or a pause,
+// which separate by themselves.
 void AppendPadding(std::size_t blank, std::size_t answer, bool room, std::string& key) {
-  const std::size_t wanted = room ? 1 : 0;
+  const std::size_t wanted = room ? 2 : 0;
   key.append(blank >= answer + wanted ? blank - answer : wanted, ' ');
 }
 
@@ -176,64 +417,88 @@ bool NeedsRoomBefore(std::string_view line, std::size_t at) {
 
 class TLineKey {
  public:
-  TLineKey(std::string_view line, std::string& key) : line_(line), key_(key) {}
+  TLineKey(std::string_view line, std::string& key, std::vector<TCell>& cells, std::vector<TCellReading>& readings,
+           std::vector<TProblem>& problems)
+      : line_(line), key_(key), cells_(cells), readings_(readings), problems_(problems) {}
 
   void Write() {
-    std::size_t at = 0;
-    while (at < line_.size()) {
-      const TTypedChar c = At(line_, at);
-      if (c.Is(tkDigit) || c.Is(tkMinus)) {
-        // The problem that a blank ended at was read already.
-        auto found = next_ && nextAt_ == at ? std::move(next_) : ProblemAt(line_, at);
-        next_.reset();
-        if (found) {
-          at = Answer(*found);
+    SplitCells(line_, cells_);
+    readings_.clear();
+    problems_.clear();
+    for (const TCell& cell : cells_) readings_.push_back(ReadCell(line_, cell, problems_));
+    std::size_t answerCell = kNone;  // the last cell read as the answer of the problem before it
+    std::size_t numberCell = kNone;  // the last cell of a bare number read as the number of the problem after it
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      const TCellReading& reading = readings_[i];
+      if (reading.Kind != TCellKind::ckProblems) continue;
+      for (std::size_t k = 0; k < reading.Problems; ++k) {
+        const TProblem& problem = problems_[reading.FirstProblem + k];
+        const std::string answer = AnswerText(problem.Arithmetic, problem.FullWidth);
+        if (problem.Answer.Place != TPlace::plAfterCell) {
+          Fill(problem.Answer, answer, cells_[i].End);
           continue;
         }
+        // "=" ends the cell: the next cell tells where its answer goes.
+        const std::size_t next = i + 1;
+        const bool problemsAfterNext = next + 1 < cells_.size() && readings_[next + 1].Kind == TCellKind::ckProblems;
+        const TCellKind nextKind = next < cells_.size() ? readings_[next].Kind : TCellKind::ckProblems;
+        // Words right after "=" and one space ("3+4=　七") are what the user wrote there, not after a blank.
+        const bool wordsAfterBlank = nextKind == TCellKind::ckText && !At(line_, cells_[next].Start).Is(tkNumeral) &&
+                                     BlankEnd(cells_[i].End) == cells_[next].Start &&
+                                     cells_[next].Start - cells_[i].End > At(line_, cells_[i].End).Bytes;
+        if (nextKind == TCellKind::ckProblems || wordsAfterBlank) {
+          AnswerAfter(problem, answer, cells_[i].End);
+        } else if (nextKind == TCellKind::ckNumbering || nextKind == TCellKind::ckAnswer) {
+          // "(2)" and "2" before a problem may be its number or the answer of the one before: numbers when that one
+          // was numbered too ("(1)  3+4=   (2)  5+5=", "1  3+4=   2  5+5="), else answers. "2." and "②" are
+          // numbers only.
+          const TCellReading& after = readings_[next];
+          const bool answerForm = nextKind == TCellKind::ckAnswer || after.BracketAnswer;
+          const TNumbering numbering = NumberingOf(i, answerCell, numberCell);
+          // A number of the problem's own form with no problem after it ("(1) 3+4=   (2)") may be either.
+          const bool numberForm = (after.BracketAnswer && numbering == TNumbering::nuBracket) ||
+                                  (after.BareInteger && numbering == TNumbering::nuBare);
+          if (numberForm && !problemsAfterNext) continue;
+          if (answerForm && !numberForm) {
+            // Without an answer, what is written in a cell of its own stays: it may as well be something else.
+            if (!answer.empty()) Fill(after.Answer, answer, cells_[next].End);
+            answerCell = ++i;
+          } else if (problemsAfterNext) {
+            if (after.BareInteger) numberCell = next;
+            AnswerAfter(problem, answer, cells_[i].End);
+          }
+        }
       }
-      at += c.Bytes;
     }
     key_.append(line_.substr(copied_));
   }
 
  private:
-  // Writes the answer of `problem` and returns where to read on; a problem that cannot be answered in place is
-  // left exactly as typed.
-  std::size_t Answer(const TProblemAt& problem) {
-    const std::size_t equalsEnd = problem.EqualsEnd;
-    const std::string answer = AnswerText(problem.Arithmetic, problem.FullWidth);
-    const std::size_t width = Columns(answer, 0, answer.size());
-    std::size_t firstTab = line_.size();
-    std::size_t next = equalsEnd;  // the first thing after the spaces and tabs that follow "="
-    std::size_t spaceChars = 0;
-    for (TTypedChar c; next < line_.size() && (c = At(line_, next)).IsSpace(); next += c.Bytes) {
-      if (c.Is(tkTab) && firstTab == line_.size()) firstTab = next;
-      ++spaceChars;
-    }
-    firstTab = std::min(firstTab, next);
-    if (next == line_.size()) return AnswerInBlank(problem, answer, width, firstTab, next);
-    const TTypedChar c = At(line_, next);
-    if (IsOperandStart(line_, next)) {
-      next_ = ProblemAt(line_, next);
-      nextAt_ = next;
-      if (next_) return AnswerInBlank(problem, answer, width, firstTab, next);
-      const auto end = WrittenAnswerEnd(line_, next);
-      if (end && (*end == line_.size() || !At(line_, *end).Is(tkClose)))
-        return ReplaceWrittenAnswer(answer, width, next, *end);
-      return equalsEnd;
-    }
-    if (c.Is(tkOpen)) return FillBrackets(equalsEnd, answer, width, next);
-    if (c.Is(tkUnderscore)) return FillUnderscores(equalsEnd, answer, width, next);
-    // Text right after "=" (or one space after it) is what the user wrote there, not an answer's blank.
-    if (firstTab == next && spaceChars <= 1) return equalsEnd;
-    return AnswerInBlank(problem, answer, width, firstTab, next);
+  // How the problems of cell `i` are numbered: in the cell itself, or by the cell before it when that is not the
+  // answer of the problem before; a bare number only at the start of the line or after a problem it follows as
+  // a number, so that a written answer never passes for one.
+  TNumbering NumberingOf(std::size_t i, std::size_t answerCell, std::size_t numberCell) const {
+    if (readings_[i].Numbering != TNumbering::nuNone) return readings_[i].Numbering;
+    if (i == 0 || answerCell == i - 1) return TNumbering::nuNone;
+    const TCellReading& before = readings_[i - 1];
+    if (before.Kind == TCellKind::ckNumbering)
+      return before.BracketAnswer ? TNumbering::nuBracket : TNumbering::nuOther;
+    const bool bare = before.Kind == TCellKind::ckAnswer && before.BareInteger && (i == 1 || numberCell == i - 1);
+    return bare ? TNumbering::nuBare : TNumbering::nuNone;
   }
 
-  // A blank of spaces from "=" to `firstTab`, then tabs and spaces as typed up to `next`.
-  std::size_t AnswerInBlank(const TProblemAt& problem, const std::string& answer, std::size_t width,
-                            std::size_t firstTab, std::size_t next) {
-    if (answer.empty()) return problem.EqualsEnd;
-    std::size_t blankStart = problem.EqualsEnd;
+  // The spaces from `at` up to the first tab or the next cell.
+  std::size_t BlankEnd(std::size_t at) const {
+    while (at < line_.size() && line_[at] == ' ') ++at;
+    for (TTypedChar c; at < line_.size() && (c = At(line_, at)).Is(tkSpace);) at += c.Bytes;
+    return at;
+  }
+
+  // In the spaces after the cell that "=" ends.
+  void AnswerAfter(const TProblem& problem, const std::string& answer, std::size_t cellEnd) {
+    if (answer.empty()) return;
+    const std::size_t firstTab = BlankEnd(cellEnd);
+    std::size_t blankStart = cellEnd;
     CopyTo(blankStart);
     // "12 + 5 = " is answered "12 + 5 = 17": the space the user puts after "=" stays.
     if (problem.SpaceBeforeEquals) {
@@ -245,54 +510,66 @@ class TLineKey {
       }
     }
     key_ += answer;
-    AppendPadding(Columns(line_, blankStart, firstTab), width, NeedsRoomBefore(line_, firstTab), key_);
+    AppendPadding(Columns(line_, blankStart, firstTab), Columns(answer, 0, answer.size()),
+                  NeedsRoomBefore(line_, firstTab), key_);
     copied_ = firstTab;
-    return next;
   }
 
-  std::size_t ReplaceWrittenAnswer(const std::string& answer, std::size_t width, std::size_t start, std::size_t end) {
-    CopyTo(start);
-    const std::size_t blankEnd = SkipSpaces(line_, end, false);
-    key_ += answer;
-    AppendPadding(Columns(line_, start, blankEnd), width, NeedsRoomBefore(line_, blankEnd), key_);
-    copied_ = blankEnd;
-    return blankEnd;
-  }
-
-  // "（  ）": the answer goes between the brackets, in the middle, if it fits without moving the closing one.
-  std::size_t FillBrackets(std::size_t equalsEnd, const std::string& answer, std::size_t width, std::size_t open) {
-    const std::size_t inside = open + At(line_, open).Bytes;
-    std::size_t close = SkipSpaces(line_, inside, false);
-    bool written = false;
-    if (close < line_.size() && IsOperandStart(line_, close)) {
-      const auto end = WrittenAnswerEnd(line_, close);
-      if (!end) return equalsEnd;
-      close = SkipSpaces(line_, *end, false);
-      written = true;
+  // In a place of the cell that ends at `cellEnd`: a place at the end of its cell has the spaces after it too.
+  void Fill(const TAnswerPlace& place, const std::string& answer, std::size_t cellEnd) {
+    const std::size_t width = Columns(answer, 0, answer.size());
+    switch (place.Place) {
+      case TPlace::plAfterCell:
+        return;
+      case TPlace::plInsert:
+        CopyTo(place.From);
+        key_ += answer;
+        return;
+      case TPlace::plReplace: {
+        // A blank of one character stays when there is no answer; a wrong answer goes, a right one stays as typed.
+        if ((answer.empty() && !place.Written) || Holds(place.From, place.To, answer)) return;
+        const std::size_t blankEnd = place.To == cellEnd ? BlankEnd(place.To) : place.To;
+        CopyTo(place.From);
+        key_ += answer;
+        // Before a pause the answer takes the place as it needs: spaces there would part the cell in two.
+        if (place.To != cellEnd) {
+          copied_ = place.To;
+          return;
+        }
+        AppendPadding(Columns(line_, place.From, blankEnd), width, NeedsRoomBefore(line_, blankEnd), key_);
+        copied_ = blankEnd;
+        return;
+      }
+      case TPlace::plUnderscores: {
+        if ((answer.empty() && !place.Written) || Holds(place.From, place.From + answer.size(), answer)) return;
+        const std::size_t room = Columns(line_, place.From, place.To);
+        CopyTo(place.From);
+        key_ += answer;
+        if (room > width) key_.append(room - width, '_');
+        copied_ = place.To;
+        return;
+      }
+      case TPlace::plBracket: {
+        if ((answer.empty() && !place.Written) || (place.Written && Holds(place.From, place.To, answer))) return;
+        // In the middle when it fits; a bracket too narrow grows, moving only what follows it.
+        const std::size_t room = Columns(line_, place.From, place.To);
+        const std::size_t before = room > width ? (room - width) / 2 : 0;
+        CopyTo(place.From);
+        key_.append(before, ' ');
+        key_ += answer;
+        if (room > width + before) key_.append(room - width - before, ' ');
+        copied_ = place.To;
+        return;
+      }
     }
-    if (close == line_.size() || !At(line_, close).Is(tkClose)) return equalsEnd;
-    const std::size_t room = Columns(line_, inside, close);
-    if ((answer.empty() && !written) || width > room) return equalsEnd;
-    CopyTo(inside);
-    const std::size_t before = (room - width) / 2;
-    key_.append(before, ' ');
-    key_ += answer;
-    key_.append(room - width - before, ' ');
-    copied_ = close;
-    return close;
   }
 
-  // "___": the answer is written over the line's start, the rest of the line stays.
-  std::size_t FillUnderscores(std::size_t equalsEnd, const std::string& answer, std::size_t width, std::size_t start) {
-    std::size_t end = start;
-    for (TTypedChar c; end < line_.size() && (c = At(line_, end)).Is(tkUnderscore);) end += c.Bytes;
-    const std::size_t room = Columns(line_, start, end);
-    if (answer.empty() || width > room) return equalsEnd;
-    CopyTo(start);
-    key_ += answer;
-    key_.append(room - width, '_');
-    copied_ = end;
-    return end;
+  // Whether the line holds `answer` from `from` to `to`, spaces around it aside; an empty answer is never held.
+  bool Holds(std::size_t from, std::size_t to, const std::string& answer) const {
+    to = std::min(to, line_.size());
+    while (from < to && At(line_, from).Is(tkSpace)) from += At(line_, from).Bytes;
+    while (to > from && At(line_, PreviousCharStart(line_, to)).Is(tkSpace)) to = PreviousCharStart(line_, to);
+    return !answer.empty() && line_.substr(from, to - from) == answer;
   }
 
   void CopyTo(std::size_t at) {
@@ -302,9 +579,10 @@ class TLineKey {
 
   std::string_view line_;
   std::string& key_;
-  std::size_t copied_ = 0;          // everything before this is in the key
-  std::optional<TProblemAt> next_;  // the problem found at nextAt_ after a blank
-  std::size_t nextAt_ = 0;
+  std::vector<TCell>& cells_;
+  std::vector<TCellReading>& readings_;
+  std::vector<TProblem>& problems_;
+  std::size_t copied_ = 0;  // everything before this is in the key
 };
 
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
@@ -314,11 +592,14 @@ bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
 std::string AnswerKey(std::string_view text) {
   std::string key;
   key.reserve(text.size() + text.size() / 4);
+  std::vector<TCell> cells;
+  std::vector<TCellReading> readings;
+  std::vector<TProblem> problems;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = start;
     while (end < text.size() && !IsLineBreak(text[end])) ++end;
-    TLineKey(text.substr(start, end - start), key).Write();
+    TLineKey(text.substr(start, end - start), key, cells, readings, problems).Write();
     if (end < text.size()) key += text[end++];
     start = end;
   }

@@ -7,36 +7,46 @@ namespace kousuan {
 
 // The answer key of a worksheet as the user left it: a copy of `text` (UTF-8, as the text area holds it) in
 // which every problem has its answer written after its "=". The problems are read from the text itself, not
-// remembered from the drawing, so a problem typed or corrected by hand gets the right answer.
+// remembered from the drawing, so a problem typed or corrected by hand gets the right answer. An answer goes only
+// where a line plainly holds a problem: a wrong answer marks a child wrong, a blank costs a parent a moment.
 //
-// Lines are taken one at a time, split at "\n" and "\r", which are copied as they are. Within a line:
+// Lines are taken one at a time, split at "\n" and "\r", which are copied as they are. A line is read as a
+// worksheet lays it out, in cells: two or more columns of spaces, a tab or an ideographic space part two cells
+// (a lone ideographic space next to a sign or before "=" stands inside a problem, as full-width mode types
+// "１２　＋　５　＝"; the spaces inside a drawn bracket stay with it). A cell holds:
 //
-// - A problem is two or more integers joined by operators, then "=", with spaces, tabs or ideographic spaces
-//   anywhere between. Full-width digits and signs count as their ASCII twins (see typed_characters.h). An
-//   integer is decimal digits with an optional minus sign right before them ("-3+5=", "3--5="). The operators
-//   are "+", "-", "x" and "/" as the worksheet writes them, and "×", "÷", "*", "X" and the full-width forms as a
-//   user may type them. A problem cannot start where it would be the tail of something longer: right after a
-//   digit, an ASCII letter, ".", "…" or an operator, or after an operator and spaces ("2x3x4=" is one problem,
-//   "+3+4=" none). "2x-3=" is an equation in x, not 2 × (−3), and is no problem either.
-// - The answer: "x" and "/" before "+" and "-", in 64-bit integers; a problem whose numbers or any step leave
-//   them is left as typed. A division of two numbers that does not come out even is written "7/2=3……1"; a
-//   division by zero, or an uneven division inside a longer problem ("7/2+1="), has no answer. The answer is
-//   written in full-width digits when all of the problem's digits are.
-// - What follows "=" decides where the answer goes, and nothing the user typed moves except the answer's blank:
-//   - Spaces, up to the end of the line, a tab, the next problem or other text: the answer goes right after
-//     "=" (after the first space, when the problem has a space before its "="), the rest of the blank stays
-//     spaces so whatever follows keeps its column. An answer that does not leave one space before what follows
-//     moves it to one space after the answer, and only this line grows; no space is put before a tab. Tabs and
-//     everything after them are kept as typed.
-//   - An answer already written, after any spaces and tabs ("16", "１６", "−5", "3……1", "3 ……1", "3…1",
-//     "3...1", "3余1", "3 余 1", "3.5"): replaced in its place, with the same rule for its blank.
-//   - "（  ）" or "(  )", empty or holding an answer: the answer is written inside, in the middle, when it fits.
-//     "___": the answer is written over the start of the line, when it fits.
-//   - Anything else right after "=" or one space after it ("95%", "7个", "4/0=cm", Chinese text), a blank the
-//     answer does not fit, or a problem without an answer and nothing written: the problem stays as typed.
-//   Widths are counted in columns of the text's fixed-pitch Chinese face: one for ASCII, two for anything
-//   wider ("…", "余", full-width digits, the ideographic space).
-// - Everything else in the text is copied as it stands.
+// - Maybe a problem's number: "1. ", "1、", "1)", "(1)", "（1）", "①", "第1题", "第一题：", kept as it stands.
+// - A problem: two or more integers joined by operators, then "=", a space at most between any two. Full-width
+//   digits and signs count as their ASCII twins, and so do the signs of Word and WeChat and the no-break spaces
+//   (see typed_characters.h). An integer is decimal digits with an optional minus sign right before them. "x",
+//   "X", "ｘ" and "Ｘ" are "times" only spaced alike on both sides and not right before a sign: "2x-3", "2x -3" and
+//   "2x+3" are equations.
+// - Its answer's place: nothing; an answer written ("16", "１６", "−5", "3……1", "3 余 1", "3...1", "3.5", "16__");
+//   a blank of one character ("?", "？", "□"); a bracket ("(  )", "（ 16 ）", "[ ]", "【 】"); or underscores.
+// - After a pause ("，", "、", "；", ",", ";") the next problem with its place, or nothing.
+//
+// Anything else in a cell (an unknown sign, a bracket inside the problem, a time, a decimal, a thousands
+// separator, a power, a root, a letter next to a number, a unit after the answer, a blank before "=" or in the
+// middle) leaves the whole cell as typed, its tail included. When "=" ends a cell, the next cell decides: a
+// number alone there ("16", "3……1", "(16)") is the problem's answer, unless it numbers the next problem the way
+// the problem before was numbered ("1  3+4=   2  5+5="); a problem or words after a wide blank let the answer go
+// into the blank; anything else leaves the problem unanswered.
+//
+// The answer: "x" and "/" before "+" and "-", in 64 bits; a problem whose numbers or any step leave them is left
+// as typed. A division of two numbers that does not come out even is written "7/2=3……1"; a division by zero, or
+// an uneven division inside a longer problem ("7/2+1="), has no answer, and an answer written in its cell goes.
+// It is written in full-width digits when every digit of the problem is. A right answer stays as typed; a wrong
+// one, or a blank, gets it:
+//   - In the blank after "=" (after one space, when the problem has a space before its "="): the rest of the blank
+//     stays spaces so that what follows keeps its column; an answer too long for it leaves two spaces before the
+//     next cell, so that the key reads as the text did, and only this line grows. No space goes before a tab.
+//   - In a written answer's or a mark's place, with the same rule for the spaces after it; before a pause it takes
+//     just the room it needs.
+//   - Inside brackets, in the middle; a bracket too narrow grows, moving only what follows it on the line.
+//   - Over the start of underscores, the rest staying underscores; too few, and they give way to the answer.
+// Widths are counted in columns of the text's fixed-pitch Chinese face: one for ASCII and the no-break spaces,
+// two for anything wider ("…", "余", full-width digits, the ideographic space). Everything else is copied as it
+// stands.
 std::string AnswerKey(std::string_view text);
 
 }  // namespace kousuan

@@ -21,6 +21,9 @@ constexpr TTypedChar Ascii(char c) {
       break;
     case 'x':
     case 'X':
+      typed.Kind = TTypedKind::tkTimes;
+      typed.Digit = 1;
+      break;
     case '*':
       typed.Kind = TTypedKind::tkTimes;
       break;
@@ -45,12 +48,26 @@ constexpr TTypedChar Ascii(char c) {
     case ')':
       typed.Kind = TTypedKind::tkClose;
       break;
+    case '[':
+      typed.Kind = TTypedKind::tkOpen;
+      typed.Digit = 1;
+      break;
+    case ']':
+      typed.Kind = TTypedKind::tkClose;
+      typed.Digit = 1;
+      break;
     case '_':
       typed.Kind = TTypedKind::tkUnderscore;
+      break;
+    case '?':
+      typed.Kind = TTypedKind::tkMark;
       break;
     case ',':
     case ';':
       typed.Kind = TTypedKind::tkPause;
+      break;
+    case ':':
+      typed.Kind = TTypedKind::tkColon;
       break;
     default:
       if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) typed.Kind = TTypedKind::tkLetter;
@@ -59,23 +76,43 @@ constexpr TTypedChar Ascii(char c) {
   return typed;
 }
 
-TTypedKind KindOf(char32_t code) {
+// The kind of a character beyond ASCII, and for a bracket its pair or for a letter read as "times" a 1.
+TTypedKind KindOf(char32_t code, std::uint8_t& detail) {
+  if ((code >= U'\u2460' && code <= U'\u2473') || (code >= U'\u2474' && code <= U'\u2487'))
+    return TTypedKind::tkCircled;
   switch (code) {
+    case U'\uFF58':  // ｘ
+    case U'\uFF38':  // Ｘ
+      detail = 1;
+      return TTypedKind::tkTimes;
     case U'\u00D7':  // ×
     case U'\uFF0A':  // ＊
+    case U'\u2715':  // ✕
+    case U'\u2716':  // ✖, WeChat's emoji with a variation selector after it
       return TTypedKind::tkTimes;
     case U'\u00F7':  // ÷
     case U'\uFF0F':  // ／
+    case U'\u2797':  // ➗
       return TTypedKind::tkDivide;
     case U'\uFF0B':
+    case U'\u2795':  // ➕
       return TTypedKind::tkPlus;
     case U'\uFF0D':  // full-width hyphen-minus
     case U'\u2212':  // minus sign
+    case U'\u2013':  // en dash, what Word makes of " - "
+    case U'\u2796':  // ➖
       return TTypedKind::tkMinus;
     case U'\uFF1D':
       return TTypedKind::tkEquals;
     case U'\u3000':
+    case U'\u00A0':  // no-break space
+    case U'\u202F':  // narrow no-break space
       return TTypedKind::tkSpace;
+    case U'\uFE0E':
+    case U'\uFE0F':
+      return TTypedKind::tkVariation;
+    case U'\uFF0E':  // ．
+      return TTypedKind::tkPoint;
     case U'\u2026':
       return TTypedKind::tkEllipsis;
     case U'\u4F59':  // 余
@@ -84,13 +121,42 @@ TTypedKind KindOf(char32_t code) {
       return TTypedKind::tkOpen;
     case U'\uFF09':
       return TTypedKind::tkClose;
+    case U'\u3010':  // 【
+      detail = 2;
+      return TTypedKind::tkOpen;
+    case U'\u3011':  // 】
+      detail = 2;
+      return TTypedKind::tkClose;
     case U'\uFF3F':
       return TTypedKind::tkUnderscore;
+    case U'\uFF1F':  // ？
+    case U'\u25A1':  // □
+      return TTypedKind::tkMark;
     case U'\uFF0C':  // ，
     case U'\u3001':  // 、
     case U'\uFF1B':  // ；
     case U'\u3002':  // 。
       return TTypedKind::tkPause;
+    case U'\uFF1A':  // ：
+      return TTypedKind::tkColon;
+    case U'\u7B2C':  // 第
+      return TTypedKind::tkOrdinal;
+    case U'\u9898':  // 题
+      return TTypedKind::tkProblemWord;
+    case U'\u4E00':  // 一
+    case U'\u4E8C':  // 二
+    case U'\u4E09':  // 三
+    case U'\u56DB':  // 四
+    case U'\u4E94':  // 五
+    case U'\u516D':  // 六
+    case U'\u4E03':  // 七
+    case U'\u516B':  // 八
+    case U'\u4E5D':  // 九
+    case U'\u5341':  // 十
+    case U'\u767E':  // 百
+    case U'\u96F6':  // 零
+    case U'\u3007':  // 〇
+      return TTypedKind::tkNumeral;
     default:
       return TTypedKind::tkOther;
   }
@@ -133,11 +199,14 @@ TTypedChar BeyondAscii(std::string_view text, std::size_t at) {
     code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
   }
   typed.Bytes = static_cast<std::uint8_t>(bytes);
+  typed.Width = 2;
   if (code >= U'\uFF10' && code <= U'\uFF19') {
     typed.Kind = TTypedKind::tkDigit;
     typed.Digit = static_cast<std::uint8_t>(code - U'\uFF10');
   } else {
-    typed.Kind = KindOf(code);
+    typed.Kind = KindOf(code, typed.Digit);
+    if (typed.Kind == TTypedKind::tkVariation) typed.Width = 0;
+    if (code == U'\u00A0' || code == U'\u202F') typed.Width = 1;
   }
   return typed;
 }

@@ -8,25 +8,33 @@
 namespace kousuan {
 
 // What a character of a hand-typed worksheet means to the answer key. A Chinese input method in full-width mode
-// writes ０–９ ＋ － ＊ ／ ＝ （ ） ＿ and the ideographic space, and a math minus (U+2212) comes in by pasting; each
-// counts as its ASCII twin, so a problem reads the same however it was typed.
+// writes ０–９ ＋ － ＊ ／ ＝ （ ） ＿ and the ideographic space; Word turns " - " into an en dash, WeChat offers
+// ✖️ ➕ ➖ ➗ with a variation selector after them, and a math minus (U+2212) or a no-break space comes in by
+// pasting. Each counts as its ASCII twin, so a problem reads the same however it was typed.
 enum class TTypedKind : std::uint8_t {
   tkDigit,
-  tkPlus,
-  tkMinus,       // "-", "－", "−": an operator, or the sign of a number right before its digits
-  tkTimes,       // "x", "X", "*", "×", "＊"
-  tkDivide,      // "/", "÷", "／"
-  tkEquals,      // "=", "＝"
-  tkSpace,       // " ", the ideographic space
-  tkTab,         // a space inside a problem, but kept as typed around an answer
-  tkLetter,      // an ASCII letter other than "x" and "X"
-  tkPoint,       // ".", part of a decimal number or of a remainder written "3...1"
-  tkEllipsis,    // "…", of a remainder written "3……1"
-  tkRemainder,   // "余", of a remainder written "3余1"
-  tkOpen,        // "(", "（", of a blank written "(  )"
-  tkClose,       // ")", "）"
-  tkUnderscore,  // "_", "＿", of a blank written "___"
-  tkPause,       // "," "，" "、" ";" "；" "。": may follow an answer directly
+  tkPlus,    // "+", "＋", "➕"
+  tkMinus,   // "-", "－", "−", "–", "➖": an operator, or the sign of a number right before its digits
+  tkTimes,   // "*", "×", "＊", "✕", "✖", and the letters "x", "X", "ｘ", "Ｘ" (Digit 1)
+  tkDivide,  // "/", "÷", "／", "➗"
+  tkEquals,  // "=", "＝"
+  tkSpace,   // " ", a no-break space, the ideographic space (two columns wide)
+  tkTab,
+  tkVariation,    // a variation selector: part of the sign before it, no column of its own
+  tkLetter,       // an ASCII letter other than "x" and "X"
+  tkPoint,        // ".", "．": part of a decimal, of a remainder written "3...1", or of a number "1. "
+  tkEllipsis,     // "…", of a remainder written "3……1"
+  tkRemainder,    // "余", of a remainder written "3余1"
+  tkOpen,         // "(", "（", "[", "【": Digit tells which pair (0 round, 1 square, 2 lenticular)
+  tkClose,        // ")", "）", "]", "】", Digit as for tkOpen
+  tkUnderscore,   // "_", "＿", of a blank written "___"
+  tkMark,         // "?", "？", "□": a blank of one character
+  tkPause,        // "," "，" "、" ";" "；" "。": may follow an answer directly
+  tkColon,        // ":", "："
+  tkCircled,      // "①"–"⑳", "⑴"–"⒇": a problem's number
+  tkOrdinal,      // "第", of a problem's number "第1题"
+  tkProblemWord,  // "题"
+  tkNumeral,      // a Chinese numeral, of "第一题"
   tkOther,
 };
 
@@ -34,7 +42,8 @@ enum class TTypedKind : std::uint8_t {
 struct alignas(4) TTypedChar {
   TTypedKind Kind = TTypedKind::tkOther;
   std::uint8_t Bytes = 1;  // its length in the UTF-8 text (1 for a byte that is not valid UTF-8)
-  std::uint8_t Digit = 0;  // the value of a digit
+  std::uint8_t Digit = 0;  // the value of a digit, the pair of a bracket, 1 for a letter read as "times"
+  std::uint8_t Width = 1;  // columns in the text's fixed-pitch Chinese face
 
   bool Is(TTypedKind kind) const { return Kind == kind; }
   bool IsSpace() const { return Kind == TTypedKind::tkSpace || Kind == TTypedKind::tkTab; }
@@ -42,8 +51,9 @@ struct alignas(4) TTypedChar {
     return Kind == TTypedKind::tkPlus || Kind == TTypedKind::tkMinus || Kind == TTypedKind::tkTimes ||
            Kind == TTypedKind::tkDivide;
   }
-  // Columns in the text's fixed-pitch Chinese face: 1 for ASCII (and a stray byte), 2 for anything wider.
-  std::size_t Columns() const { return Bytes == 1 ? 1 : 2; }
+  // Columns in the text's fixed-pitch Chinese face: 1 for ASCII (and a stray byte) and the no-break spaces, none
+  // for a variation selector, 2 for anything else.
+  std::size_t Columns() const { return Width; }
   bool IsFullWidth() const { return Bytes > 1; }
 };
 

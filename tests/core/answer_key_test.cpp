@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "headless_form.h"
 #include "text_capacity.h"
+#include "typed_worksheet.h"
 #include "worksheet_generator.h"
 
 namespace kousuan {
@@ -57,11 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"MultiplyDivideResultWide", "    4x362888329=                1661618817/9=            ",
                 "    4x362888329=1451553316      1661618817/9=184624313   "},
         KeyCase{"AddOperandsWideWithoutSpacing", "    82666547+483803491=    194061417+206893790=",
-                "    82666547+483803491=566470038 194061417+206893790=400955207"},
+                "    82666547+483803491=566470038  194061417+206893790=400955207"},
         KeyCase{"MultiplyOperandsWideWithoutSpacing", "    1445395874x82666547=    483803491x1451553314=",
-                "    1445395874x82666547=119485885951627078 483803491x1451553314=702266560685819174"},
+                "    1445395874x82666547=119485885951627078  483803491x1451553314=702266560685819174"},
         KeyCase{"DivideOperandsWide", "    303378371/118311656=            1787829486/1934261018=        ",
-                "    303378371/118311656=2……66755059 1787829486/1934261018=0……1787829486"}),
+                "    303378371/118311656=2……66755059  1787829486/1934261018=0……1787829486"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Asterisk", "3*4=", "3*4=12"}, KeyCase{"CapitalX", "3X4=", "3X4=12"},
         KeyCase{"SpaceTypedAfterEqualsKept", "  3 + 4 =  ", "  3 + 4 = 7"},
         KeyCase{"SpaceAfterEqualsAtTheLineEnd", "12 + 5 =", "12 + 5 = 17"},
-        KeyCase{"SpacedProblemsKeepTheirColumns", "12 + 5 =    3 + 4 =", "12 + 5 = 17 3 + 4 = 7"},
+        KeyCase{"SpacedProblemsKeepTheirColumns", "12 + 5 =    3 + 4 =", "12 + 5 = 17  3 + 4 = 7"},
         KeyCase{"NegativeOperands", "-3×-4=    -7/2=", "-3×-4=12  -7/2=-4……1"},
         KeyCase{"LargestOperands", "2147483647x2147483647=", "2147483647x2147483647=4611686014132420609"},
         KeyCase{"LargestNegativeDifference", "-2147483647-2147483647=", "-2147483647-2147483647=-4294967294"},
@@ -80,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "    7+25=   32              3+4= 7"},
         KeyCase{"SignedAnswerReplaced", "3-8=5     8-3=-5", "3-8=-5    8-3=5 "},
         KeyCase{"RemainderReplaced", "7/2=3……2   7/2=3…1   7/2=3...1   7/2=3.5",
-                "7/2=3……1   7/2=3……1 7/2=3……1  7/2=3……1"},
-        KeyCase{"QuotientWithoutRemainderReplaced", "7/2=3    7/2=3……   1+1=", "7/2=3……1 7/2=3……1  1+1=2"},
+                "7/2=3……1   7/2=3……1  7/2=3……1  7/2=3……1"},
+        KeyCase{"QuotientWithoutRemainderReplaced", "7/2=3    7/2=3……   1+1=", "7/2=3……1  7/2=3……1  1+1=2"},
         KeyCase{"AnswerOfADivisionByZeroRemoved", "5/0=7     1+1=", "5/0=      1+1=2"},
         KeyCase{"ProblemRightAfterEqualsIsNoAnswer", "1+2=   3 + 4 =", "1+2=3  3 + 4 = 7"},
-        KeyCase{"ChainedProblems", "1+2=3+4=", "1+2=3 3+4=7"},
+        KeyCase{"ChainedProblemsAreNoProblem", "1+2=3+4=", "1+2=3+4="},
         KeyCase{"AfterChineseText", "第一题：3+4=", "第一题：3+4=7"},
         KeyCase{"Header", "    姓名：                   日期：                   用时：                   准确率：",
                 "    姓名：                   日期：                   用时：                   准确率："},
@@ -107,18 +109,77 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"QuotientsFromTheLeft", "100/10/5=", "100/10/5=2"},
         KeyCase{"Products", "2x3x4=    2*3×4＊5=", "2x3x4=24  2*3×4＊5=120"},
         KeyCase{"LeadingNegative", "-3+5=   −3+5=", "-3+5=2  −3+5=2"},
-        KeyCase{"NegativeAfterAnOperator", "3--5=    3 - -5 =   2 x -3 =", "3--5=8   3 - -5 = 8 2 x -3 = -6"},
+        KeyCase{"NegativeAfterAnOperator", "3--5=    3 - -5 =   2 x -3 =", "3--5=8   3 - -5 = 8  2 x -3 = -6"},
         KeyCase{"SignApartFromItsDigitsIsNoNumber", "- 3 + 4 =   3 - - 5 =", "- 3 + 4 =   3 - - 5 ="},
         KeyCase{"LedByAnOperator", "+3+4=  ×3+4=  x3+4=  ÷2=  + 3 + 4 =", "+3+4=  ×3+4=  x3+4=  ÷2=  + 3 + 4 ="},
         KeyCase{"UnevenDivisionInsideIsLeftBlank",
                 "7/2+1=    1+7/2=    6x7/4=    7/2/2=", "7/2+1=    1+7/2=    6x7/4=    7/2/2="},
         KeyCase{"WrongAnswerOfAnUnevenDivisionInsideRemoved", "7/2+1=4.5  1+1=", "7/2+1=     1+1=2"},
         KeyCase{"DivisionByZeroInside", "1+4/0=    4/0x0=    2+2=", "1+4/0=    4/0x0=    2+2=4"},
-        KeyCase{"NoAnswerTakesNoSpace", "4 / 0 =\n7 / 2 + 1 =\n4/0=1+1=", "4 / 0 =\n7 / 2 + 1 =\n4/0=1+1=2"},
+        KeyCase{"NoAnswerTakesNoSpace", "4 / 0 =\n7 / 2 + 1 =\n4/0=  1+1=", "4 / 0 =\n7 / 2 + 1 =\n4/0=  1+1=2"},
         KeyCase{"EquationInXIsNoProblem", "2x-3=7   -3x-4=   2X−3=", "2x-3=7   -3x-4=   2X−3="},
         KeyCase{"EquationsWithSums", "2x+3=7   x+3=7   3 + x = 7", "2x+3=7   x+3=7   3 + x = 7"},
         KeyCase{"TailOfASpacedChain", "1 + 1 + 1 + 1 =", "1 + 1 + 1 + 1 = 4"},
         KeyCase{"Parentheses", "(3+4)x2=   2x(3+4)=", "(3+4)x2=   2x(3+4)="}),
+    CaseName);
+
+// A problem's number, in every form it is typed, stays with its problem and is never read as an answer.
+INSTANTIATE_TEST_SUITE_P(
+    Numbering, AnswerKeyTest,
+    testing::Values(KeyCase{"Brackets", "(1) 3+4=   (2) 5+5=", "(1) 3+4=7  (2) 5+5=10"},
+                    KeyCase{"Points", "1. 3+4=    2. 5+5=", "1. 3+4=7   2. 5+5=10"},
+                    KeyCase{"IdeographicCommas", "1、3+4=    2、5+5=", "1、3+4=7   2、5+5=10"},
+                    KeyCase{"ClosingBrackets", "1) 3+4=    2)5+5=", "1) 3+4=7   2)5+5=10"},
+                    KeyCase{"FullWidthBrackets", "（1）3+4=    （２）5+5=", "（1）3+4=7   （２）5+5=10"},
+                    KeyCase{"Circled", "①3+4=  ②5+5=  ③ 6+6=", "①3+4=7  ②5+5=10  ③ 6+6=12"},
+                    KeyCase{"InWords",
+                            "第1题 3+4=    第2题：5+5=    第三题：1+1=", "第1题 3+4=7   第2题：5+5=10  第三题：1+1=2"},
+                    KeyCase{"BeforeANegativeNumber", "1. -3+5=    (2)-7-2=", "1. -3+5=2   (2)-7-2=-9"},
+                    KeyCase{"WithWrittenAnswers", "第1题：3+4=8    2、5+5=10    (3) 6+6=(11)",
+                            "第1题：3+4=7    2、5+5=10    (3) 6+6=(12)"},
+                    KeyCase{"InCellsOfTheirOwn", "(1)  3+4=   (2)  5+5=\n1  3+4=   2  5+5=\n3+4=   ②   5+5=",
+                            "(1)  3+4=7  (2)  5+5=10\n1  3+4=7  2  5+5=10\n3+4=7  ②   5+5=10"},
+                    KeyCase{"NumberOrAnswerAtTheLineEnd", "(1) 3+4=   (2)\n1  3+4=   2\n3+4=   (2)",
+                            "(1) 3+4=   (2)\n1  3+4=   2\n3+4=   (7)"},
+                    KeyCase{"NumberOnlyBeforeASpace", "1.3+4=    1.  3+4=", "1.3+4=    1.  3+4=7"},
+                    KeyCase{"AfterAPause", "1、3+4=8；2、5+5=9", "1、3+4=7；2、5+5=10"}),
+    CaseName);
+
+// Signs as the input methods, Word and WeChat write them.
+INSTANTIATE_TEST_SUITE_P(OtherPrograms, AnswerKeyTest,
+                         testing::Values(KeyCase{"EnDash", "10 – 3 + 2 =    10–3=", "10 – 3 + 2 = 9  10–3=7"},
+                                         KeyCase{"WeChatEmoji", "2✖️3+4=    9➖4=    2 ➕ 3 =    8➗2=",
+                                                 "2✖️3+4=10  9➖4=5   2 ➕ 3 = 5  8➗2=4"},
+                                         KeyCase{"CrossesAndAFullWidthLetterX",
+                                                 "3✕4=    3 ✖ 4 =    ３ｘ４＝    ３ Ｘ ４ ＝",
+                                                 "3✕4=12  3 ✖ 4 = 12  ３ｘ４＝１２  ３ Ｘ ４ ＝ １２"},
+                                         KeyCase{"FullWidthHyphen", "９－４＝", "９－４＝５"},
+                                         KeyCase{"NoBreakSpaces", "3\u00A0+\u00A04\u00A0=\u00A0\u00A0\u00A05+5=",
+                                                 "3\u00A0+\u00A04\u00A0=\u00A07  5+5=10"},
+                                         KeyCase{"IdeographicSpacesInsideAProblem", "１２　＋　５　＝　　　　３－１＝",
+                                                 "１２　＋　５　＝　１７  ３－１＝２"},
+                                         KeyCase{"IdeographicSpaceBetweenProblems", "3+4=　5+5=　-3+5=3　-7-2=-7",
+                                                 "3+4=7  5+5=10  -3+5=2  -7-2=-9"}),
+                         CaseName);
+
+// Lines that hold no problem, or a problem the key cannot answer plainly: left as typed, and never an answer for
+// a problem's tail.
+INSTANTIATE_TEST_SUITE_P(
+    NotAProblem, AnswerKeyTest,
+    testing::Values(KeyCase{"Time", "8:30+15=    8：30+15=", "8:30+15=    8：30+15="},
+                    KeyCase{"ThousandsSeparator", "1,000+2=    1，000+2=", "1,000+2=    1，000+2="},
+                    KeyCase{"Decimals", "3.5+1=  1.5+2=3.5", "3.5+1=  1.5+2=3.5"},
+                    KeyCase{"PowersAndRoots", "2^3=  √9=  3²=", "2^3=  √9=  3²="},
+                    KeyCase{"FillInProblems", "8+5=(  )+10    3+□=8    (  )+5=8    8+5=?+10",
+                            "8+5=(  )+10    3+□=8    (  )+5=8    8+5=?+10"},
+                    KeyCase{"EquationsSpacedOrNot", "2x -3 = 7    2 x-3=    2x+3=7", "2x -3 = 7    2 x-3=    2x+3=7"},
+                    KeyCase{"ScoreLine", "正确率：18/20=90 %", "正确率：18/20=90 %"},
+                    KeyCase{"WordsBeforeTheProblem", "计算 3+4=    准确率：19/20=", "计算 3+4=    准确率：19/20="},
+                    KeyCase{"ProblemsOneSpaceApart",
+                            "3+4= 5+5=    (1) 3+4= (2) 5+5=", "3+4= 5+5=    (1) 3+4= (2) 5+5="},
+                    KeyCase{"AnswerWithAPoint", "3+4=7.", "3+4=7."},
+                    KeyCase{"NumberWithoutAPauseAfterIt", "3+4=    2.", "3+4=    2."},
+                    KeyCase{"UnknownSignInAProblem", "3#4=  3+4=", "3#4=  3+4=7"}),
     CaseName);
 
 // Numbers and results anywhere in 64 bits; beyond, the problem stays as typed.
@@ -143,46 +204,62 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 // A division of two numbers: quotient and remainder, the remainder never negative, whatever the signs.
-INSTANTIATE_TEST_SUITE_P(Divisions, AnswerKeyTest,
-                         testing::Values(KeyCase{"NegativeDivisor", "7/-2=", "7/-2=-3……1"},
-                                         KeyCase{"BothNegative", "-7/-2=", "-7/-2=4……1"},
-                                         KeyCase{"NegativeDividend", "-7/2=   -1/5=", "-7/2=-4……1 -1/5=-1……4"},
-                                         KeyCase{"EvenWithSigns", "-6/-3=  -6/3=  0/-5=", "-6/-3=2 -6/3=-2 0/-5=0"},
-                                         KeyCase{"WideNegativeDivisor", "9223372036854775807/-2=",
-                                                 "9223372036854775807/-2=-4611686018427387903……1"},
-                                         KeyCase{"TextRightAfterADivisionByZero", "4/0=cm", "4/0=cm"},
-                                         KeyCase{"TextAfterADivisionByZerosBlank", "4/0=   cm", "4/0=   cm"},
-                                         KeyCase{"AnswerOfADivisionByZeroAfterASpace", "4/0= 7", "4/0=  "}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Divisions, AnswerKeyTest,
+    testing::Values(KeyCase{"NegativeDivisor", "7/-2=", "7/-2=-3……1"}, KeyCase{"BothNegative", "-7/-2=", "-7/-2=4……1"},
+                    KeyCase{"NegativeDividend", "-7/2=   -1/5=", "-7/2=-4……1  -1/5=-1……4"},
+                    KeyCase{"EvenWithSigns", "-6/-3=  -6/3=  0/-5=", "-6/-3=2  -6/3=-2  0/-5=0"},
+                    KeyCase{"WideNegativeDivisor",
+                            "9223372036854775807/-2=", "9223372036854775807/-2=-4611686018427387903……1"},
+                    KeyCase{"TextRightAfterADivisionByZero", "4/0=cm", "4/0=cm"},
+                    KeyCase{"TextAfterADivisionByZerosBlank", "4/0=   cm", "4/0=   cm"},
+                    KeyCase{"AnswerOfADivisionByZeroAfterASpace", "4/0= 7", "4/0=  "},
+                    // In a cell of its own it may as well be the next problem's number.
+                    KeyCase{"NumberAfterADivisionByZeroStays", "4/0=   7   1+1=", "4/0=   7   1+1=2"}),
+    CaseName);
 
 // What a Chinese input method in full-width mode writes, and the math minus: the answer in the problem's own
 // digits, so the columns the user sees stay where they are.
 INSTANTIATE_TEST_SUITE_P(
     FullWidth, AnswerKeyTest,
     testing::Values(KeyCase{"Problem", "１２＋５＝", "１２＋５＝１７"},
-                    KeyCase{"Signs", "12＋5=   12－5=   12×5＝   12−5=", "12＋5=17 12－5=7  12×5＝60 12−5=7"},
+                    KeyCase{"Signs", "12＋5=   12－5=   12×5＝   12−5=", "12＋5=17  12－5=7  12×5＝60  12−5=7"},
                     KeyCase{"NegativeAnswer", "３－８＝", "３－８＝－５"},
                     KeyCase{"Remainder", "７／２＝", "７／２＝３……１"},
                     KeyCase{"Asterisk", "１２＊５＝", "１２＊５＝６０"},
                     KeyCase{"IdeographicSpaces", "１２　＋　５　＝　", "１２　＋　５　＝　１７"},
-                    KeyCase{"MixedDigitsGetAsciiDigits", "1２+5=", "1２+5=17"},
+                    KeyCase{"MixedDigitsGetAsciiDigits", "1２+５=    １２+5=    1２+５=1９",
+                            "1２+５=17  １２+5=17  1２+５=17 "},
+                    KeyCase{"EveryFullWidthDigitIsADigit", "９＋９＝    ０＋９＝９    ８＋１＝",
+                            "９＋９＝１８  ０＋９＝９    ８＋１＝９"},
+                    KeyCase{"WrongFullWidthAnswerReplaced", "１２＋５＝１９", "１２＋５＝１７"},
                     KeyCase{"ColumnsKept", "１＋１＝　　　　２＋２＝", "１＋１＝２      ２＋２＝４"},
-                    KeyCase{"TabInsideAProblem", "12\t+\t5\t=", "12\t+\t5\t= 17"}),
+                    // A tab parts cells, whatever stands around it.
+                    KeyCase{"TabInsideAProblemIsNoProblem", "12\t+\t5\t=", "12\t+\t5\t="}),
     CaseName);
 
 // An answer already written, however it is written, is replaced once, in its place.
-INSTANTIATE_TEST_SUITE_P(WrittenAnswers, AnswerKeyTest,
-                         testing::Values(KeyCase{"AfterATab", "12+5=\t16", "12+5=\t17"},
-                                         KeyCase{"AfterAnIdeographicSpace", "12+5=　16", "12+5=　17"},
-                                         KeyCase{"InFullWidthDigits", "12+5=１７", "12+5=17  "},
-                                         KeyCase{"FullWidthProblemAndAnswer", "１２＋５＝１６", "１２＋５＝１７"},
-                                         KeyCase{"RemainderAfterASpace", "7/2=3 ……1", "7/2=3……1 "},
-                                         KeyCase{"RemainderInWords", "7/2=3余1    7/2=3 余 1", "7/2=3……1  7/2=3……1"},
-                                         KeyCase{"MathMinus", "3-8=−5", "3-8=-5 "},
-                                         KeyCase{"BetweenTabs", "12+5=\t16\t3+4=", "12+5=\t17\t3+4=7"},
-                                         KeyCase{"BeforeAComma", "3+4=7，5+5=9", "3+4=7，5+5=10"},
-                                         KeyCase{"InARow", "12+5=16  3+4=8   6/3=1", "12+5=17  3+4=7   6/3=2"}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    WrittenAnswers, AnswerKeyTest,
+    testing::Values(
+        KeyCase{"AfterATab", "12+5=\t16", "12+5=\t17"}, KeyCase{"AfterAnIdeographicSpace", "12+5=　16", "12+5=　17"},
+        KeyCase{"InFullWidthDigits", "12+5=１７", "12+5=17  "},
+        KeyCase{"FullWidthProblemAndAnswer", "１２＋５＝１６", "１２＋５＝１７"},
+        KeyCase{"RemainderAfterASpace", "7/2=3 ……1", "7/2=3……1 "},
+        KeyCase{"RemainderInWords", "7/2=3余1    7/2=3 余 1", "7/2=3……1  7/2=3……1"},
+        KeyCase{"MathMinus", "3-8=−5", "3-8=-5 "}, KeyCase{"BetweenTabs", "12+5=\t16\t3+4=", "12+5=\t17\t3+4=7"},
+        KeyCase{"BeforePauses", "3+4=8，5+5=9    3+4=8、5+5=9    3+4=8；5+5=9；",
+                "3+4=7，5+5=10   3+4=7、5+5=10   3+4=7；5+5=10；"},
+        KeyCase{"BeforeAPauseTakingOnlyTheRoomItNeeds",
+                "15 X 0 = 19……2，3+4=  4/0=7，1+1=", "15 X 0 = 0，3+4=7  4/0=，1+1=2"},
+        KeyCase{"InACellOfItsOwnAfterAProblemWithoutAnswer", "3. 12/0=    17    127+5=    15余1",
+                "3. 12/0=    17    127+5=    132  "},
+        KeyCase{"BeforeAsciiPauses", "3+4 = 8, 5+5 = 9;", "3+4 = 7, 5+5 = 10;"},
+        KeyCase{"InBrackets", "12+5=(9)    12+5=（１６）", "12+5=(17)    12+5=（ 17 ）"},
+        KeyCase{"EachProblemsOwn", "-3+5=2    -7-2=-9    -3+5=3    -7-2=-7", "-3+5=2    -7-2=-9    -3+5=2    -7-2=-9"},
+        KeyCase{"InACellOfItsOwn", "7+25=    31    3+4=  (8)    9+9=  16", "7+25=    32    3+4=  (7)    9+9=  18"},
+        KeyCase{"InARow", "12+5=16  3+4=8   6/3=1", "12+5=17  3+4=7   6/3=2"}),
+    CaseName);
 
 // Text after "=" that is no answer: the problem stays exactly as typed.
 INSTANTIATE_TEST_SUITE_P(
@@ -192,37 +269,44 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"ChineseText", "3+4=七   3+4= 七   3+4=　七", "3+4=七   3+4= 七   3+4=　七"},
                     KeyCase{"Expression", "1+2=3+4", "1+2=3+4"}, KeyCase{"ClosingBracket", "3+4=7)", "3+4=7)"},
                     KeyCase{"WordsInBrackets", "3+4=（七）", "3+4=（七）"},
-                    KeyCase{"TextAfterAWideBlankKeepsItsColumn", "3+4=  第二题", "3+4=7 第二题"}),
+                    KeyCase{"TextAfterAWideBlankKeepsItsColumn", "3+4=  第二题", "3+4=7  第二题"}),
     CaseName);
 
 // Blanks the user drew: filled in place when the answer fits, otherwise left.
-INSTANTIATE_TEST_SUITE_P(DrawnBlanks, AnswerKeyTest,
-                         testing::Values(KeyCase{"FullWidthBrackets", "12+5=（  ）", "12+5=（17）"},
-                                         KeyCase{"AnswerInTheMiddle", "3+4=(   )", "3+4=( 7 )"},
-                                         KeyCase{"IdeographicSpaceInBrackets", "3+4=（　）", "3+4=（7 ）"},
-                                         KeyCase{"AnswerInBracketsReplaced", "12+5=（ 16 ）", "12+5=（ 17 ）"},
-                                         KeyCase{"BracketsTooNarrow", "12+5=（ ）", "12+5=（ ）"},
-                                         KeyCase{"Underscores", "12+5=___ 3+4=___", "12+5=17_ 3+4=7__"},
-                                         KeyCase{"UnderscoresTooShort", "12+5=_", "12+5=_"},
-                                         KeyCase{"DivisionByZeroLeavesThemEmpty", "4/0=___  4/0=(   )  4/0=( 7 )",
-                                                 "4/0=___  4/0=(   )  4/0=(   )"}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    DrawnBlanks, AnswerKeyTest,
+    testing::Values(KeyCase{"FullWidthBrackets", "12+5=（  ）", "12+5=（17）"},
+                    KeyCase{"SquareBrackets", "12+5=[  ]    3+4=【  】", "12+5=[17]    3+4=【7 】"},
+                    KeyCase{"Marks", "3+4=?    3+4=？   3+4=□    12+5= ?", "3+4=7    3+4=7    3+4=7     12+5= 17"},
+                    KeyCase{"AnswerInTheMiddle", "3+4=(   )", "3+4=( 7 )"},
+                    KeyCase{"IdeographicSpaceInBrackets", "3+4=（　）", "3+4=（7 ）"},
+                    KeyCase{"AnswerInBracketsReplaced", "12+5=（ 16 ）", "12+5=（ 17 ）"},
+                    KeyCase{"BracketsTooNarrowGrow", "12+5=( )    3+4=()  1+1=", "12+5=(17)    3+4=(7)  1+1=2"},
+                    KeyCase{"Underscores", "12+5=___  3+4=___", "12+5=17_  3+4=7__"},
+                    KeyCase{"FullWidthUnderscores", "12+5=＿＿＿", "12+5=17____"},
+                    KeyCase{"UnderscoresAsWideAsTheAnswer", "12+5=__  3+4=_", "12+5=17  3+4=7"},
+                    KeyCase{"UnderscoresTooShortGrow", "12+5=_", "12+5=17"},
+                    KeyCase{"AnswerOverUnderscoresReplaced", "12+5=16_  3+4=8__", "12+5=17_  3+4=7__"},
+                    KeyCase{"DivisionByZeroKeepsAMark", "4/0=?  4/0=[ ]", "4/0=?  4/0=[ ]"},
+                    KeyCase{"DivisionByZeroLeavesThemEmpty", "4/0=___  4/0=(   )  4/0=( 7 )",
+                            "4/0=___  4/0=(   )  4/0=(   )"}),
+    CaseName);
 
 // Where an answer goes and what moves for it.
 INSTANTIATE_TEST_SUITE_P(
     Columns, AnswerKeyTest,
     testing::Values(
         KeyCase{"FitsTheBlank", "    9+9=    1+1=", "    9+9=18  1+1=2"},
-        KeyCase{"LeavesExactlyOneSpace", "    9+9=   1+1=", "    9+9=18 1+1=2"},
-        KeyCase{"FillsTheBlankAndGrowsTheLineByOne", "    9+9=  1+1=  2+2=", "    9+9=18 1+1=2 2+2=4"},
-        KeyCase{"LongerThanTheBlank", "    99999x99999=    1+1=    2+2=", "    99999x99999=9999800001 1+1=2   2+2=4"},
+        KeyCase{"LeavesTwoSpacesBeforeTheNextCell", "    9+9=   1+1=", "    9+9=18  1+1=2"},
+        KeyCase{"FillsTheBlankAndGrowsTheLine", "    9+9=  1+1=  2+2=", "    9+9=18  1+1=2  2+2=4"},
+        KeyCase{"LongerThanTheBlank", "    99999x99999=    1+1=    2+2=", "    99999x99999=9999800001  1+1=2   2+2=4"},
         KeyCase{"EllipsisTakesTwoColumns", "7/2=         9+9=", "7/2=3……1   9+9=18"},
         KeyCase{"TabKeptWithoutASpaceBeforeIt", "12+5=\t3+4=   1+1=  \t2+2=", "12+5=17\t3+4=7  1+1=2 \t2+2=4"},
         KeyCase{"TabsKept", "1+1=\t\t2+2=", "1+1=2\t\t2+2=4"},
         KeyCase{"TrailingSpacesKeptAsFarAsUnused", "    7+25=      ", "    7+25=32    "},
         KeyCase{"LineEndGrowsWithoutASpace", "    7+25= ", "    7+25=32"},
         KeyCase{"OnlyTheLongLineGrows", "    99999x99999=    1+1=\n    1+1=            1+1=",
-                "    99999x99999=9999800001 1+1=2\n    1+1=2           1+1=2"}),
+                "    99999x99999=9999800001  1+1=2\n    1+1=2           1+1=2"}),
     CaseName);
 
 // Columns of a row's text in its fixed-pitch font: a character each, "…" two, as Chinese faces draw it.
@@ -285,7 +369,7 @@ std::string ExpectedAnswer(const Cell& cell) {
 
 // Checks `key` against the generated `worksheet` line by line: other lines unchanged; in a row, every problem
 // keeps its place in order with its right answer after "=", and each cell stays in its column unless the
-// answer before it needs the room, in which case it stands one space after that answer.
+// answer before it needs the room, in which case it stands two spaces after that answer.
 void ExpectAnswerKeyOf(const std::string& worksheet, const std::string& key) {
   const std::vector<std::string> rows = LinesOf(worksheet);
   const std::vector<std::string> keyRows = LinesOf(key);
@@ -306,7 +390,7 @@ void ExpectAnswerKeyOf(const std::string& worksheet, const std::string& key) {
       EXPECT_TRUE(answered[k].SameProblem(cells[k]));
       EXPECT_EQ(answered[k].answer, ExpectedAnswer(cells[k]));
       const std::size_t column =
-          k == 0 ? cells[k].column : std::max(cells[k].column + shift, answered[k - 1].answerEnd + 1);
+          k == 0 ? cells[k].column : std::max(cells[k].column + shift, answered[k - 1].answerEnd + 2);
       EXPECT_EQ(answered[k].column, column);
       shift = answered[k].column - cells[k].column;
     }
@@ -370,6 +454,60 @@ TEST(AnswerKeyOfSeveralWorksheetsTest, OneKeyForAllInTheirOrder) {
     GenerateWorksheet(form, random);
   }
   ExpectAnswerKeyOf(form.Text(), AnswerKey(form.Text()));
+}
+
+// Worksheets drawn cell by cell as people type and paste them (tests/model/typed_worksheet.h), each held against
+// the model's answers and the key's own properties. A failure names its seed; the drawing is the same every run.
+class TypedWorksheetKeyTest : public testing::Test {
+ protected:
+  static constexpr std::uint64_t kWorksheets = 400;
+
+  template <typename TCheck>
+  static void ForEachDrawn(TCheck check) {
+    for (std::uint64_t seed = 1; seed <= kWorksheets; ++seed) {
+      std::mt19937_64 engine(seed);
+      const auto choose = [&engine](std::size_t count) {
+        return static_cast<std::size_t>(engine() % static_cast<std::uint64_t>(count));
+      };
+      const model::TTypedWorksheet worksheet = model::DrawTypedWorksheet(choose);
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", text:\n" + worksheet.Text);
+      check(worksheet);
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+};
+
+TEST_F(TypedWorksheetKeyTest, EveryAnswerIsTheModelsInItsPlaceAndNothingElseChanges) {
+  ForEachDrawn([](const model::TTypedWorksheet& worksheet) {
+    const std::string key = AnswerKey(worksheet.Text);
+    EXPECT_EQ(model::CheckTypedKey(worksheet, key), "") << "key:\n" << key;
+  });
+}
+
+TEST_F(TypedWorksheetKeyTest, TheKeyOfAKeyIsTheKeyItself) {
+  ForEachDrawn([](const model::TTypedWorksheet& worksheet) {
+    const std::string key = AnswerKey(worksheet.Text);
+    EXPECT_EQ(AnswerKey(key), key);
+  });
+}
+
+TEST_F(TypedWorksheetKeyTest, AFullWidthTwinGetsTheTwinKey) {
+  ForEachDrawn([](const model::TTypedWorksheet& worksheet) {
+    const std::string twin = model::FullWidthTwin(worksheet.Text);
+    EXPECT_EQ(model::Narrowed(AnswerKey(twin)), model::Narrowed(AnswerKey(worksheet.Text))) << "twin:\n" << twin;
+  });
+}
+
+// The model itself, on the cases where a slip would hide one of the key's.
+TEST(AnswerModelTest, WorksAsASchoolDoes) {
+  EXPECT_EQ(model::ModelAnswer("3x4-5"), "7");
+  EXPECT_EQ(model::ModelAnswer("20-6/3x2"), "16");
+  EXPECT_EQ(model::ModelAnswer("-7/2"), "-4……1");
+  EXPECT_EQ(model::ModelAnswer("7/-2"), "-3……1");
+  EXPECT_EQ(model::ModelAnswer("7/2+1"), std::nullopt);
+  EXPECT_EQ(model::ModelAnswer("4/0"), std::nullopt);
+  EXPECT_EQ(model::ModelAnswer("9223372036854775807+1"), std::nullopt);
+  EXPECT_EQ(model::ModelAnswer("-9223372036854775807-1"), "-9223372036854775808");
 }
 
 }  // namespace

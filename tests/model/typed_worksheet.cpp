@@ -1,0 +1,406 @@
+#include "typed_worksheet.h"
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+namespace kousuan::model {
+namespace {
+
+using TWide = __int128;
+
+bool InInt64(TWide value) { return value >= INT64_MIN && value <= INT64_MAX; }
+
+std::string Decimal(TWide value) {
+  if (value == 0) return "0";
+  const bool negative = value < 0;
+  std::string digits;
+  for (TWide rest = negative ? -value : value; rest != 0; rest /= 10) digits.insert(digits.begin(), '0' + rest % 10);
+  return negative ? "-" + digits : digits;
+}
+
+// The full-width forms of what a key writes, and of what full-width mode types.
+struct TWidePair {
+  std::string_view Ascii;
+  std::string_view Wide;
+};
+constexpr TWidePair kWide[] = {
+    {"0", "０"}, {"1", "１"}, {"2", "２"}, {"3", "３"}, {"4", "４"}, {"5", "５"}, {"6", "６"}, {"7", "７"}, {"8", "８"},
+    {"9", "９"}, {"+", "＋"}, {"-", "－"}, {"*", "＊"}, {"/", "／"}, {"=", "＝"}, {"(", "（"}, {")", "）"}, {"?", "？"},
+    {"_", "＿"}, {",", "，"}, {";", "；"}, {":", "："}, {".", "．"}, {"x", "ｘ"}, {"X", "Ｘ"},
+};
+
+std::string Widened(std::string_view ascii) {
+  std::string wide;
+  for (const char c : ascii) {
+    bool found = false;
+    for (const TWidePair& pair : kWide)
+      if (pair.Ascii.size() == 1 && pair.Ascii[0] == c) {
+        wide += pair.Wide;
+        found = true;
+        break;
+      }
+    if (!found) wide += c;
+  }
+  return wide;
+}
+
+// Characters a key may put in or take out around an answer: spaces of every kind and underscores.
+constexpr std::string_view kSqueezed[] = {" ", "\t", "\u3000", "\u00A0", "_", "＿"};
+
+std::string Squeezed(std::string_view text) {
+  std::string kept;
+  for (std::size_t at = 0; at < text.size();) {
+    bool skipped = false;
+    for (const std::string_view s : kSqueezed)
+      if (text.substr(at).starts_with(s)) {
+        at += s.size();
+        skipped = true;
+        break;
+      }
+    if (!skipped) kept += text[at++];
+  }
+  return kept;
+}
+
+template <std::size_t N>
+std::string_view Pick(const TChoose& choose, const std::array<std::string_view, N>& forms) {
+  return forms[choose(N)];
+}
+
+constexpr std::array<std::string_view, 3> kPlus = {"+", "＋", "➕"};
+constexpr std::array<std::string_view, 5> kMinus = {"-", "－", "−", "–", "➖\uFE0F"};
+constexpr std::array<std::string_view, 10> kTimes = {"x", "X", "*", "×", "＊", "✕", "✖\uFE0F", "✖", "ｘ", "Ｘ"};
+constexpr std::array<std::string_view, 4> kDivide = {"/", "÷", "／", "➗"};
+constexpr std::array<std::string_view, 3> kSign = {"-", "－", "−"};
+
+// Cells that are no problem, each kept as typed.
+constexpr std::array<std::string_view, 17> kNoProblem = {
+    "8:30+15=", "1,000+2=", "2x -3 = 7", "正确率：18/20=90 %", "3.5+1=",  "8+5=(  )+10", "(3+4)x2=", "3+□=8", "2^3=",
+    "√9=",      "3²=",      "2x+3=7",    "1+2=3+4=",           "3+4=7个", "12+5=3.5cm",  "2x-3=7",   "a1+2=",
+};
+constexpr std::array<std::string_view, 4> kWords = {"姓名：", "日期：", "第二题", "cm"};
+constexpr std::array<std::string_view, 8> kGaps = {"  ",           "    ", "\t",     "\u3000",
+                                                   "\u3000\u3000", " \t",  "      ", "  \t  "};
+constexpr std::array<std::string_view, 4> kPauses = {"，", "、", "；", ", "};
+
+std::string Number(std::int64_t value, bool wide) {
+  const std::string ascii = std::to_string(value);
+  return wide ? Widened(ascii) : ascii;
+}
+
+std::string Numbering(const TChoose& choose, int n) {
+  const std::string digits = std::to_string(n);
+  switch (choose(12)) {
+    case 0:
+      return digits + ". ";
+    case 1:
+      return digits + "、";
+    case 2:
+      return digits + ") ";
+    case 3:
+      return "(" + digits + ")";
+    case 4:
+      return "（" + digits + "）";
+    case 5: {
+      std::string circled = "\u2460";  // ①, E2 91 A0
+      circled[2] = static_cast<char>(0xA0 + (n - 1) % 20);
+      return circled;
+    }
+    case 6:
+      return "第" + digits + "题：";
+    case 7:
+      return "第" + digits + "题 ";
+    default:
+      return "";
+  }
+}
+
+struct TDrawnProblem {
+  std::string Text;   // up to and with "="
+  std::string Canon;  // in ASCII, for the model
+  bool Spaced = false;
+  bool Wide = false;  // every digit full-width
+};
+
+TDrawnProblem DrawProblem(const TChoose& choose) {
+  TDrawnProblem problem;
+  problem.Spaced = choose(2) == 0;
+  const std::size_t widths = choose(10);  // all ASCII, all full-width, or each number its own
+  const auto wideNumber = [&] { return widths < 3 ? true : widths < 9 ? false : choose(2) == 0; };
+  const std::size_t operands = choose(4) == 0 ? 3 : 2;
+  std::int64_t first = static_cast<std::int64_t>(choose(3) == 0 ? choose(1000) : choose(20));
+  const bool negative = choose(6) == 0;
+  bool allWide = true;
+  const bool wide = wideNumber();
+  allWide = allWide && wide;
+  problem.Text += negative ? std::string(Pick(choose, kSign)) : "";
+  problem.Canon += negative ? "-" : "";
+  problem.Text += Number(first, wide);
+  problem.Canon += std::to_string(first);
+  for (std::size_t k = 1; k < operands; ++k) {
+    const char op = "+-x/"[choose(4)];
+    std::int64_t operand = static_cast<std::int64_t>(choose(3) == 0 ? choose(1000) : choose(13));
+    if (op == '/' && operands == 2 && k == 1 && choose(2) == 0 && operand != 0) {
+      // Even divisions as a worksheet has them: the first number a multiple of the second.
+      problem.Text.clear();
+      problem.Canon.clear();
+      first = operand * static_cast<std::int64_t>(choose(12));
+      problem.Text = Number(first, wide);
+      problem.Canon = std::to_string(first);
+    }
+    std::string_view sign = op == '+'   ? Pick(choose, kPlus)
+                            : op == '-' ? Pick(choose, kMinus)
+                            : op == 'x' ? Pick(choose, kTimes)
+                                        : Pick(choose, kDivide);
+    const bool operandWide = wideNumber();
+    allWide = allWide && operandWide;
+    problem.Text += problem.Spaced ? " " : "";
+    problem.Text += sign;
+    problem.Text += problem.Spaced ? " " : "";
+    problem.Text += Number(operand, operandWide);
+    problem.Canon += op;
+    problem.Canon += std::to_string(operand);
+  }
+  problem.Text += problem.Spaced ? " " : "";
+  problem.Text += choose(4) == 0 ? "＝" : "=";
+  problem.Wide = allWide;
+  return problem;
+}
+
+// The answer as the key writes it for a problem whose digits are all full-width or not.
+std::string InItsDigits(const std::string& answer, bool wide) { return wide ? Widened(answer) : answer; }
+
+// A cell with a problem; `endsWithEquals` tells whether "=" ends it, and `takesPause` whether a pause may follow
+// it right after its answer's place.
+TTypedCell DrawProblemCell(const TChoose& choose, int n, bool& endsWithEquals, bool& takesPause) {
+  TTypedCell cell;
+  const TDrawnProblem problem = DrawProblem(choose);
+  cell.Head = Numbering(choose, n) + problem.Text;
+  const std::optional<std::string> answer = ModelAnswer(problem.Canon);
+  cell.Answer = answer ? std::optional(InItsDigits(*answer, problem.Wide)) : std::nullopt;
+  const std::string space = problem.Spaced || choose(5) == 0 ? " " : "";
+  const auto written = [&] {
+    // Right, or wrong by one, in either width, or a quotient with a remainder written in words.
+    const std::int64_t value = static_cast<std::int64_t>(choose(30)) - 5;
+    switch (choose(6)) {
+      case 0:
+        return answer ? *answer : std::string("7");
+      case 1:
+        return std::to_string(value);
+      case 2:
+        return Widened(std::to_string(value));
+      case 3:
+        return std::to_string(value) + "余1";
+      case 4:
+        return std::to_string(value) + "……2";
+      default:
+        return std::to_string(value) + ".5";
+    }
+  };
+  endsWithEquals = false;
+  takesPause = true;
+  switch (choose(9)) {
+    case 0:
+    case 1:
+      endsWithEquals = true;
+      break;
+    case 2:
+      cell.Tail = space + written();
+      break;
+    case 3: {
+      constexpr std::array<std::string_view, 3> kMarks = {"?", "？", "□"};
+      const std::string_view mark = Pick(choose, kMarks);
+      cell.Tail = space + std::string(mark);
+      if (!answer) cell.Open = mark;
+      break;
+    }
+    case 4:
+    case 5: {
+      constexpr std::array<std::string_view, 4> kOpen = {"(", "（", "[", "【"};
+      constexpr std::array<std::string_view, 4> kClose = {")", "）", "]", "】"};
+      const std::size_t pair = choose(4);
+      constexpr std::array<std::string_view, 5> kInside = {"", " ", "  ", "\u3000", "   "};
+      const std::string inside = choose(3) == 0 ? " " + written() + " " : std::string(Pick(choose, kInside));
+      cell.Tail = space + std::string(kOpen[pair]) + inside + std::string(kClose[pair]);
+      cell.Open = kOpen[pair];
+      cell.Close = kClose[pair];
+      break;
+    }
+    case 6: {
+      constexpr std::array<std::string_view, 5> kLines = {"___", "__", "＿＿＿", "_", "______"};
+      cell.Tail = space + std::string(Pick(choose, kLines));
+      break;
+    }
+    case 7:
+      // Written in a cell of its own, after the blank; a problem without an answer leaves it as it stands.
+      cell.Tail = Pick(choose, kGaps);
+      cell.Tail += written();
+      if (!answer) cell.Open = cell.Tail;
+      takesPause = false;
+      break;
+    default:
+      cell.Tail = written();
+      break;
+  }
+  return cell;
+}
+
+TTypedLine DrawLine(const TChoose& choose) {
+  TTypedLine line;
+  const std::size_t cells = 1 + choose(5);
+  bool endsWithEquals = false;  // the cell before ends with "=": what follows must not take its blank away
+  bool takesPause = false;      // the cell before ends with its problem's answer or blank
+  for (std::size_t k = 0; k < cells; ++k) {
+    const std::size_t kind = choose(10);
+    std::string gap = k == 0 ? (choose(2) == 0 ? "    " : "") : std::string(Pick(choose, kGaps));
+    const bool pause = takesPause && choose(5) == 0;
+    if (pause) gap = Pick(choose, kPauses);
+    const bool blank = gap.size() >= 2 && gap != "\u3000" && gap.find('\t') == std::string::npos;
+    if (kind == 0 && !pause && !endsWithEquals) {
+      line.Cells.push_back({std::string(Pick(choose, kNoProblem)), "", "", "", std::nullopt});
+      endsWithEquals = takesPause = false;
+    } else if (kind == 1 && !pause && blank) {
+      line.Cells.push_back({std::string(Pick(choose, kWords)), "", "", "", std::nullopt});
+      endsWithEquals = takesPause = false;
+    } else {
+      line.Cells.push_back(DrawProblemCell(choose, static_cast<int>(k + 1), endsWithEquals, takesPause));
+    }
+    line.Gaps.push_back(gap);
+  }
+  return line;
+}
+
+}  // namespace
+
+std::optional<std::string> ModelAnswer(std::string_view problem) {
+  // Numbers and operators, a sign being part of its number.
+  std::vector<TWide> numbers;
+  std::string operators;
+  for (std::size_t at = 0; at < problem.size();) {
+    const bool negative = problem[at] == '-';
+    if (negative) ++at;
+    TWide value = 0;
+    for (; at < problem.size() && problem[at] >= '0' && problem[at] <= '9'; ++at) {
+      value = value * 10 + (problem[at] - '0');
+      if (value > TWide{INT64_MAX} + 1) return std::nullopt;
+    }
+    numbers.push_back(negative ? -value : value);
+    if (!InInt64(numbers.back())) return std::nullopt;
+    if (at < problem.size()) operators += problem[at++];
+  }
+  // Terms of products and quotients, then their sum, every step within 64 bits.
+  TWide sum = 0;
+  TWide term = numbers[0];
+  TWide remainder = 0;
+  bool termNegative = false;
+  for (std::size_t k = 0; k < operators.size(); ++k) {
+    const TWide operand = numbers[k + 1];
+    switch (operators[k]) {
+      case '+':
+      case '-':
+        sum += termNegative ? -term : term;
+        if (!InInt64(sum)) return std::nullopt;
+        term = operand;
+        termNegative = operators[k] == '-';
+        break;
+      case 'x':
+        term *= operand;
+        break;
+      default: {
+        if (operand == 0) return std::nullopt;
+        const TWide magnitude = operand < 0 ? -operand : operand;
+        const TWide rest = ((term % magnitude) + magnitude) % magnitude;
+        if (rest != 0 && operators.size() > 1) return std::nullopt;
+        term = (term - rest) / operand;
+        remainder = rest;
+        break;
+      }
+    }
+    if (!InInt64(term)) return std::nullopt;
+  }
+  sum += termNegative ? -term : term;
+  if (!InInt64(sum)) return std::nullopt;
+  return remainder == 0 ? Decimal(sum) : Decimal(sum) + "……" + Decimal(remainder);
+}
+
+TTypedWorksheet DrawTypedWorksheet(const TChoose& choose) {
+  TTypedWorksheet worksheet;
+  const std::size_t lines = 1 + choose(8);
+  for (std::size_t i = 0; i < lines; ++i) {
+    worksheet.Lines.push_back(DrawLine(choose));
+    const TTypedLine& line = worksheet.Lines.back();
+    for (std::size_t k = 0; k < line.Cells.size(); ++k)
+      worksheet.Text += line.Gaps[k] + line.Cells[k].Head + line.Cells[k].Tail;
+    worksheet.Text += choose(4) == 0 ? "   \n" : "\n";
+  }
+  return worksheet;
+}
+
+std::string CheckTypedKey(const TTypedWorksheet& worksheet, std::string_view key) {
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < worksheet.Lines.size(); ++i) {
+    const std::size_t lineEnd = key.find('\n', lineStart);
+    if (lineEnd == std::string_view::npos) return "line " + std::to_string(i + 1) + " is missing";
+    const std::string keyLine(key.substr(lineStart, lineEnd - lineStart));
+    lineStart = lineEnd + 1;
+    const TTypedLine& line = worksheet.Lines[i];
+    const std::string where = "line " + std::to_string(i + 1) + " '" + keyLine + "': ";
+
+    // Every answer is the model's, in brackets where the text has them.
+    std::string expected;
+    std::string typedFrame;  // the text with its answers and blanks taken out
+    for (std::size_t k = 0; k < line.Cells.size(); ++k) {
+      const TTypedCell& cell = line.Cells[k];
+      expected += line.Gaps[k] + cell.Head + cell.Open + cell.Answer.value_or("") + cell.Close;
+      typedFrame += line.Gaps[k] + cell.Head + cell.Open + cell.Close;
+    }
+    if (Squeezed(keyLine) != Squeezed(expected)) return where + "expected the answers in '" + expected + "'";
+
+    // Taking each answer out of its place, between its problem and the next, gives back the text's frame.
+    std::string withoutAnswers;
+    std::size_t copied = 0;
+    std::size_t cursor = 0;
+    for (std::size_t k = 0; k < line.Cells.size(); ++k) {
+      const TTypedCell& cell = line.Cells[k];
+      const std::size_t head = keyLine.find(cell.Head, cursor);
+      if (head == std::string::npos) return where + "'" + cell.Head + "' moved or changed";
+      cursor = head + cell.Head.size();
+      if (!cell.Answer) continue;
+      const std::size_t next =
+          k + 1 < line.Cells.size() ? keyLine.find(line.Cells[k + 1].Head, cursor) : keyLine.size();
+      const std::size_t answer = keyLine.find(*cell.Answer, cursor);
+      if (answer == std::string::npos || answer + cell.Answer->size() > next)
+        return where + "the answer of '" + cell.Head + "' is not in its place";
+      withoutAnswers += keyLine.substr(copied, answer - copied);
+      copied = answer + cell.Answer->size();
+      cursor = copied;
+    }
+    withoutAnswers += keyLine.substr(copied);
+    if (Squeezed(withoutAnswers) != Squeezed(typedFrame))
+      return where + "without its answers it is '" + withoutAnswers + "', not the text's '" + typedFrame + "'";
+  }
+  if (lineStart != key.size()) return "the key has more lines than the text";
+  return "";
+}
+
+std::string FullWidthTwin(std::string_view text) { return Widened(text); }
+
+std::string Narrowed(std::string_view text) {
+  std::string narrow;
+  const std::string squeezed = Squeezed(text);
+  for (std::size_t at = 0; at < squeezed.size();) {
+    bool found = false;
+    for (const TWidePair& pair : kWide)
+      if (std::string_view(squeezed).substr(at).starts_with(pair.Wide)) {
+        narrow += pair.Ascii;
+        at += pair.Wide.size();
+        found = true;
+        break;
+      }
+    if (!found) narrow += squeezed[at++];
+  }
+  return narrow;
+}
+
+}  // namespace kousuan::model

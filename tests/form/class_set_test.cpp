@@ -192,7 +192,7 @@ const TFailureCase kFailureCases[] = {
 
 class ClassSetFailureTest : public testing::TestWithParam<TFailureCase> {};
 
-TEST_P(ClassSetFailureTest, EndsWhereTheErrorAriseLeavingWhatWasPrinted) {
+TEST_P(ClassSetFailureTest, EndsWhereTheErrorArisesLeavingWhatWasPrinted) {
   TFakeWindow window;
   window.failingStep = GetParam().FailingStep;
   EXPECT_THROW(window.Run("3"), std::runtime_error);

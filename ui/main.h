@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "class_set.h"
 #include "print_steps.h"
+#include "random_source.h"
 #include "worksheet_form.h"
 
 class QAction;

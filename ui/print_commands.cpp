@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 
 #include "answer_key.h"
+#include "class_set.h"
 #include "font_dialog.h"
 #include "font_steps.h"
 #include "main.h"

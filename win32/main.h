@@ -8,7 +8,6 @@
 
 #include "application_window.h"
 #include "button.h"
-#include "class_set.h"
 #include "dialogs.h"
 #include "dpi_scale.h"
 #include "edit.h"
@@ -21,6 +20,7 @@
 #include "printer_settings.h"
 #include "radio_button.h"
 #include "radio_group.h"
+#include "random_source.h"
 #include "rich_edit.h"
 #include "window.h"
 #include "worksheet_form.h"

@@ -1,4 +1,5 @@
 #include "answer_key.h"
+#include "class_set.h"
 #include "font_steps.h"
 #include "main.h"
 #include "print_steps.h"

@@ -20,6 +20,7 @@
 #include "random_source.h"
 #include "rich_edit.h"
 #include "tab_stop.h"
+#include "text_area_menu.h"
 #include "window_layout.h"
 #include "worksheet_generator.h"
 
@@ -163,11 +164,15 @@ void TForm1::ConnectCommands() {
 }
 
 void TForm1::CreateTextAreaMenu() {
-  // A is its key in the open menu: none of the standard edit commands takes A, in English or in Chinese.
-  PrintAnswers1 = new QAction(QStringLiteral("打印答案(&A)…"), this);
-  PrintAnswers1->setObjectName(QStringLiteral("PrintAnswers1"));
-  RichEdit1->addAction(PrintAnswers1);
-  connect(PrintAnswers1, &QAction::triggered, this, [this] { RunCommand(this, [&] { PrintAnswers1Click(); }); });
+  const auto add = [this](const char* caption, const char* name, void (TForm1::*handler)()) {
+    auto* item = new QAction(QString::fromUtf8(caption), this);
+    item->setObjectName(QLatin1String(name));
+    RichEdit1->addAction(item);
+    connect(item, &QAction::triggered, this, [this, handler] { RunCommand(this, [&] { (this->*handler)(); }); });
+    return item;
+  };
+  PrintAnswers1 = add(kPrintAnswersCaption, "PrintAnswers1", &TForm1::PrintAnswers1Click);
+  ClassSet1 = add(kClassSetCaption, "ClassSet1", &TForm1::ClassSet1Click);
 }
 
 void TForm1::FormCreate() {
@@ -182,7 +187,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
       Find<QWidget>(design.Name)->setGeometry(ToRect(AnchoredBounds(design, width(), height())));
 }
 
-void TForm1::Button1Click() { GenerateWorksheet(*this); }
+void TForm1::Button1Click() { GenerateMarked(ProcessRandom(), {}); }
+
+void TForm1::GenerateMarked(TRandomSource& random, std::string_view mark) { GenerateWorksheet(*this, random, mark); }
 
 void TForm1::Button2Click() { RichEdit1->clear(); }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "print_steps.h"
+#include "random_source.h"
 #include "worksheet_form.h"
 
 class QAction;
@@ -38,6 +39,7 @@ class TForm1 : public QWidget, public IWorksheetForm {
   void Button5Click();  // Repeat generate
 
   void PrintAnswers1Click();  // Print the answer key, from the text area's context menu
+  void ClassSet1Click();      // Repeat generate with answer keys, from the text area's context menu
 
   std::string FieldText(TWorksheetField field) const override;
   void SetRangeText(const std::string& text) override;
@@ -75,7 +77,8 @@ class TForm1 : public QWidget, public IWorksheetForm {
   QLabel* Label7;
   TRichEdit* RichEdit1;  // the worksheet
 
-  QAction* PrintAnswers1;  // "打印答案", the last item of the text area's context menu
+  QAction* PrintAnswers1;  // "打印答案", in the text area's context menu
+  QAction* ClassSet1;      // "重复生成并打印答案", the last item of the text area's context menu
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -96,7 +99,11 @@ class TForm1 : public QWidget, public IWorksheetForm {
   // Shows a print dialog; true when it was confirmed, and its printer and settings are then the current ones.
   bool ExecutePrintDialog();
   void PrintTextArea();
+  // One job of `text` in the text area's font, without a dialog.
+  void PrintTextInAreaFont(const std::string& text);
   TPrintSteps PrintSteps();
+  // Generate, drawing from `random` and with `mark` on the header.
+  void GenerateMarked(TRandomSource& random, std::string_view mark);
 
   QButtonGroup* operations_;  // the six option buttons, each under the id of its TOperationKind
   // The printer every print goes to, with the settings last confirmed in a print dialog; none until then.

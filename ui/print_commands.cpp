@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 
 #include "answer_key.h"
+#include "class_set.h"
 #include "font_dialog.h"
 #include "font_steps.h"
 #include "main.h"
@@ -45,6 +46,10 @@ bool TForm1::ExecutePrintDialog() {
 
 void TForm1::PrintTextArea() { PrintText(*printer_, RichEdit1->toPlainText(), RichEdit1->font()); }
 
+void TForm1::PrintTextInAreaFont(const std::string& text) {
+  PrintText(*printer_, QString::fromStdString(text), RichEdit1->font());
+}
+
 TPrintSteps TForm1::PrintSteps() {
   return {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); }, [this] { Button1Click(); },
           [this] { PrintTextArea(); }};
@@ -56,8 +61,14 @@ void TForm1::Button5Click() { RepeatGenerateCommand(Edit6->text().toStdString(),
 
 void TForm1::PrintAnswers1Click() {
   if (!ExecutePrintDialog()) return;
-  const std::string key = AnswerKey(RichEdit1->toPlainText().toStdString());
-  PrintText(*printer_, QString::fromStdString(key), RichEdit1->font());
+  PrintTextInAreaFont(AnswerKey(RichEdit1->toPlainText().toStdString()));
+}
+
+void TForm1::ClassSet1Click() {
+  ClassSetCommand(Edit6->text().toStdString(), *this,
+                  {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); },
+                   [this](TRandomSource& random, std::string_view mark) { GenerateMarked(random, mark); },
+                   [this] { PrintTextArea(); }, [this](const std::string& text) { PrintTextInAreaFont(text); }});
 }
 
 void TForm1::Button4Click() {

@@ -6,6 +6,7 @@
 
 #include "command_boundary.h"
 #include "random_source.h"
+#include "text_area_menu.h"
 #include "wide_text.h"
 #include "window_layout.h"
 #include "worksheet_in_one_piece.h"
@@ -173,9 +174,12 @@ void TForm1::ConnectCommands() {
 }
 
 void TForm1::CreateTextAreaMenu() {
-  // A is its key in the open menu: none of the standard edit commands takes A.
-  RichEdit1->AddMenuItem(L"打印答案(&A)…",
-                         [this] { RunCommand(Handle(), services_.Dialogs, [&] { PrintAnswers1Click(); }); });
+  const std::pair<const char*, void (TForm1::*)()> items[] = {{kPrintAnswersCaption, &TForm1::PrintAnswers1Click},
+                                                              {kClassSetCaption, &TForm1::ClassSet1Click}};
+  for (const auto& [caption, handler] : items)
+    RichEdit1->AddMenuItem(Utf8ToWide(caption), [this, handler = handler] {
+      RunCommand(Handle(), services_.Dialogs, [&] { (this->*handler)(); });
+    });
 }
 
 void TForm1::FormCreate() {
@@ -239,11 +243,14 @@ void TForm1::ArrangeAnchored(int clientWidth, int clientHeight) {
       controls_[i]->SetBounds(scale_.Anchored(designs[i], clientWidth, clientHeight));
 }
 
-void TForm1::Button1Click() {
+void TForm1::Button1Click() { GenerateMarked(ProcessRandom(), {}); }
+
+void TForm1::GenerateMarked(TRandomSource& random, std::string_view mark) {
   const TTextAreaUpdate update(*RichEdit1);
   // The rich edit control takes one large insertion far faster than many small ones.
-  GenerateWorksheetInOnePiece(*this, RichEdit1->TextUnits(), RichEdit1->EndsWithBreakOrEmpty(),
-                              [this](const std::string& text) { RichEdit1->AddAtEnd(text); });
+  GenerateWorksheetInOnePiece(
+      *this, RichEdit1->TextUnits(), RichEdit1->EndsWithBreakOrEmpty(),
+      [this](const std::string& text) { RichEdit1->AddAtEnd(text); }, random, mark);
 }
 
 void TForm1::Button2Click() { RichEdit1->Clear(); }

@@ -20,6 +20,7 @@
 #include "printer_settings.h"
 #include "radio_button.h"
 #include "radio_group.h"
+#include "random_source.h"
 #include "rich_edit.h"
 #include "window.h"
 #include "worksheet_form.h"
@@ -65,6 +66,7 @@ class TForm1 : public TWindow, public IWorksheetForm {
   void Button4Click();        // Font
   void Button5Click();        // Repeat generate
   void PrintAnswers1Click();  // Print the answer key, from the text area's context menu
+  void ClassSet1Click();      // Repeat generate with answer keys, from the text area's context menu
 
   std::string FieldText(TWorksheetField field) const override;
   void SetRangeText(const std::string& text) override;
@@ -124,7 +126,11 @@ class TForm1 : public TWindow, public IWorksheetForm {
   // Shows the print dialog; true when it was confirmed.
   bool ExecutePrintDialog();
   void PrintTextArea();
+  // One job of `text` in the text area's font, without a dialog.
+  void PrintTextInAreaFont(const std::string& text);
   TPrintSteps PrintSteps();
+  // Generate, drawing from `random` and with `mark` on the header.
+  void GenerateMarked(TRandomSource& random, std::string_view mark);
 
   TApplicationWindow application_;  // the window's owner, in the task bar and Alt+Tab
   TForm1Services services_;

@@ -1,4 +1,5 @@
 #include "answer_key.h"
+#include "class_set.h"
 #include "font_steps.h"
 #include "main.h"
 #include "print_steps.h"
@@ -12,8 +13,10 @@ bool TForm1::ExecutePrintDialog() {
   return services_.Dialogs.ExecutePrintDialog(Handle(), printer_);
 }
 
-void TForm1::PrintTextArea() {
-  services_.Printer.PrintText(Utf8ToWide(RichEdit1->PlainText()), RichEdit1->TextFont(), printer_);
+void TForm1::PrintTextArea() { PrintTextInAreaFont(RichEdit1->PlainText()); }
+
+void TForm1::PrintTextInAreaFont(const std::string& text) {
+  services_.Printer.PrintText(Utf8ToWide(text), RichEdit1->TextFont(), printer_);
 }
 
 TPrintSteps TForm1::PrintSteps() {
@@ -27,7 +30,14 @@ void TForm1::Button5Click() { RepeatGenerateCommand(WideToUtf8(Edit6->Text()), P
 
 void TForm1::PrintAnswers1Click() {
   if (!ExecutePrintDialog()) return;
-  services_.Printer.PrintText(Utf8ToWide(AnswerKey(RichEdit1->PlainText())), RichEdit1->TextFont(), printer_);
+  PrintTextInAreaFont(AnswerKey(RichEdit1->PlainText()));
+}
+
+void TForm1::ClassSet1Click() {
+  ClassSetCommand(WideToUtf8(Edit6->Text()), *this,
+                  {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); },
+                   [this](TRandomSource& random, std::string_view mark) { GenerateMarked(random, mark); },
+                   [this] { PrintTextArea(); }, [this](const std::string& text) { PrintTextInAreaFont(text); }});
 }
 
 void TForm1::Button4Click() {

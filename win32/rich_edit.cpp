@@ -197,6 +197,10 @@ void TRichEdit::ShowContextMenu(POINT at) {
   const HMENU menu = CreateContextMenu();
   const UINT command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
   DestroyMenu(menu);
+  RunMenuCommand(command);
+}
+
+void TRichEdit::RunMenuCommand(UINT command) {
   switch (command) {
     case kUndo:
       SendMessageW(Handle(), EM_UNDO, 0, 0);

@@ -43,6 +43,8 @@ class TRichEdit : public TWindow {
   HMENU CreateContextMenu() const;
   // Adds an item to the end of the context menu that runs `onClick`.
   void AddMenuItem(std::wstring caption, std::function<void()> onClick);
+  // Does what choosing the context menu's item of id `command` does (nothing for 0, the menu closed unchosen).
+  void RunMenuCommand(UINT command);
 
   TTextFont TextFont() const;
   // Gives all of the text, and whatever is typed later, the font.

@@ -7,6 +7,7 @@
 #include "field_conversion.h"
 #include "problem_drawing.h"
 #include "text_capacity.h"
+#include "typed_characters.h"
 
 namespace kousuan {
 namespace {
@@ -34,6 +35,16 @@ class TLazySetting {
   std::int32_t value_ = 0;
 };
 
+std::size_t Columns(std::string_view text) {
+  std::size_t columns = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const TTypedChar c = TypedCharAt(text, at);
+    columns += c.Columns();
+    at += c.Bytes;
+  }
+  return columns;
+}
+
 int FillForOperand(std::int32_t operand) {
   return (operand < 10) + (operand < 100) + (operand < 1000) + (operand < 10000);
 }
@@ -52,7 +63,14 @@ std::string FormatProblemCell(const TProblem& problem, std::int32_t spacing) {
   return cell;
 }
 
-void GenerateWorksheet(IWorksheetForm& form, TRandomSource& random) {
+std::string MarkLine(std::string_view header, std::string_view mark) {
+  const std::size_t headerColumns = Columns(header), markColumns = Columns(mark);
+  std::string line(headerColumns > markColumns ? headerColumns - markColumns : 0, ' ');
+  line += mark;
+  return line;
+}
+
+void GenerateWorksheet(IWorksheetForm& form, TRandomSource& random, std::string_view mark) {
   using enum TWorksheetField;
   const std::int32_t columns = ParseFieldInt(form.FieldText(Edit3));
   const std::int32_t rows = ParseFieldInt(form.FieldText(Edit2));
@@ -72,8 +90,9 @@ void GenerateWorksheet(IWorksheetForm& form, TRandomSource& random) {
     if (interval == 0) throw EDivByZero();
     if ((row - 1) % interval == 0) {
       if (!header) header = form.FieldText(Edit8);
+      const bool marks = !mark.empty() && (row == 1 || !header->empty());
       form.AppendLine(*header);
-      form.AppendLine("");
+      form.AppendLine(marks ? MarkLine(*header, mark) : "");
     }
 
     // A row longer than the text area can hold fails on its append whatever follows, so the drawing stops

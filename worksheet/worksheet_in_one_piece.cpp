@@ -38,10 +38,10 @@ class TCollectingForm final : public IWorksheetForm {
 }  // namespace
 
 void GenerateWorksheetInOnePiece(IWorksheetForm& form, std::size_t used, bool endsWithBreakOrEmpty,
-                                 const TInsertAtEnd& insert, TRandomSource& random) {
+                                 const TInsertAtEnd& insert, TRandomSource& random, std::string_view mark) {
   TCollectingForm collecting(form, used, endsWithBreakOrEmpty);
   try {
-    GenerateWorksheet(collecting, random);
+    GenerateWorksheet(collecting, random, mark);
   } catch (...) {
     if (!collecting.Text().empty()) insert(collecting.Text());
     throw;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "random_source.h"
 #include "worksheet_form.h"
@@ -17,9 +18,9 @@ using TInsertAtEnd = std::function<void(const std::string& text)>;
 // empty or ends with a line break or not, and handed to `insert` in one piece when the generation ends. When it
 // fails part-way, what it had appended is inserted before its error goes on, so the text area always ends as
 // appending line by line would have left it. Everything else (the fields, the range write-back, the choices)
-// goes to `form` at once, as usual.
+// goes to `form` at once, as usual. A `mark` goes on the header as GenerateWorksheet puts it.
 void GenerateWorksheetInOnePiece(IWorksheetForm& form, std::size_t used, bool endsWithBreakOrEmpty,
-                                 const TInsertAtEnd& insert, TRandomSource& random);
+                                 const TInsertAtEnd& insert, TRandomSource& random, std::string_view mark = {});
 void GenerateWorksheetInOnePiece(IWorksheetForm& form, std::size_t used, bool endsWithBreakOrEmpty,
                                  const TInsertAtEnd& insert);
 

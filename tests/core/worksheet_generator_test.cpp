@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <utility>
@@ -136,6 +137,51 @@ TEST(GenerateWorksheetTest, EmptyHeaderTextGivesAnEmptyHeaderLine) {
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(CellsOf(lines[3]).size(), 4u);
 }
+
+// A class set's copy mark: where it goes, and that it changes nothing else of the worksheet.
+struct MarkCase {
+  const char* name;
+  std::string header;
+  const char* headerInterval;
+  std::vector<std::size_t> under;   // the empty lines under the headers of five rows with one-line gaps
+  std::vector<std::string> marked;  // what they read when marked
+};
+
+class CopyMarkTest : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(CopyMarkTest, GoesUnderTheHeaderAndLeavesTheRestAlone) {
+  const MarkCase& c = GetParam();
+  const TSettings settings{{Edit2, "5"}, {Edit5, "1"}, {Edit7, c.headerInterval}, {Edit8, c.header}};
+  THeadlessWorksheetForm plain = FormWith(settings);
+  Generate(plain, 7);
+  THeadlessWorksheetForm marked = FormWith(settings);
+  TRandomSource random(7);
+  GenerateWorksheet(marked, random, "第 3 份");
+
+  const std::vector<std::string> plainLines = plain.Lines(), markedLines = marked.Lines();
+  ASSERT_EQ(markedLines.size(), plainLines.size());
+  std::vector<std::string> markLines;
+  for (std::size_t i = 0; i < plainLines.size(); ++i) {
+    if (std::find(c.under.begin(), c.under.end(), i) != c.under.end()) {
+      EXPECT_EQ(plainLines[i - 1], c.header) << "line " << i;
+      EXPECT_EQ(plainLines[i], "") << "line " << i;
+      markLines.push_back(markedLines[i]);
+    } else {
+      EXPECT_EQ(markedLines[i], plainLines[i]) << "line " << i;
+    }
+  }
+  EXPECT_EQ(markLines, c.marked);
+}
+
+// "第 3 份" is seven columns wide: 第 and 份 take two each.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CopyMarkTest,
+    testing::Values(
+        MarkCase{"DefaultHeaderEndsAboveIt", kDefaultHeader, "25", {2}, {std::string(80, ' ') + "第 3 份"}},
+        MarkCase{"UnderEveryHeader", "Name: ______", "2", {2, 8, 14}, {"     第 3 份", "     第 3 份", "     第 3 份"}},
+        MarkCase{"HeaderNarrowerThanTheMark", "姓名", "25", {2}, {"第 3 份"}},
+        MarkCase{"EmptyHeaderOnceAtTheTop", "", "2", {2, 8, 14}, {"第 3 份", "", ""}}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST(GenerateWorksheetTest, RangeIsRaisedToTenAndWrittenBackAsDecimal) {
   const std::vector<std::pair<std::string, std::string>> cases = {

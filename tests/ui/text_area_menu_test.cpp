@@ -1,8 +1,9 @@
-// The text area's context menu: the standard edit commands, then the answer key.
+// The text area's context menu: the standard edit commands, then the answer key and the class set.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <QMap>
 #include <QMenu>
 #include <QTest>
 #include <QTranslator>
@@ -20,11 +21,11 @@ class TextAreaMenuTest : public QObject {
   void init() { form_ = ShowForm1(); }
   void cleanup() { form_.reset(); }
 
-  void TheMenuEndsWithTheAnswerKey_data();
-  void TheMenuEndsWithTheAnswerKey();
+  void TheMenuEndsWithTheAnswerKeyAndTheClassSet_data();
+  void TheMenuEndsWithTheAnswerKeyAndTheClassSet();
   void TheStandardCommandsStillWork();
-  void OnlyTheAnswerKeyTakesTheKeyA_data();
-  void OnlyTheAnswerKeyTakesTheKeyA();
+  void EachAddedItemHasAKeyOfItsOwn_data();
+  void EachAddedItemHasAKeyOfItsOwn();
 
  private:
   void Choose(const char* standardItem);
@@ -32,28 +33,30 @@ class TextAreaMenuTest : public QObject {
   std::unique_ptr<TForm1> form_;
 };
 
-void TextAreaMenuTest::TheMenuEndsWithTheAnswerKey_data() {
+void TextAreaMenuTest::TheMenuEndsWithTheAnswerKeyAndTheClassSet_data() {
   QTest::addColumn<TMenuOpening>("opening");
   QTest::newRow("right click") << TMenuOpening::RightClick;
   QTest::newRow("Menu key") << TMenuOpening::MenuKey;
 }
 
-void TextAreaMenuTest::TheMenuEndsWithTheAnswerKey() {
+void TextAreaMenuTest::TheMenuEndsWithTheAnswerKeyAndTheClassSet() {
   QFETCH(TMenuOpening, opening);
   QMenu* menu = OpenTextAreaMenu(*form_, opening);
   QVERIFY(menu);
   const QList<QAction*> items = menu->actions();
   QStringList standard;
-  for (QAction* item : items.mid(0, items.size() - 2))
+  for (QAction* item : items.mid(0, items.size() - 3))
     if (!item->isSeparator()) standard << item->objectName();
   const QStringList kStandard{QStringLiteral("edit-undo"), QStringLiteral("edit-redo"),  QStringLiteral("edit-cut"),
                               QStringLiteral("edit-copy"), QStringLiteral("edit-paste"), QStringLiteral("edit-delete"),
                               QStringLiteral("select-all")};
   QCOMPARE(standard, kStandard);
-  QVERIFY(items[items.size() - 2]->isSeparator());
-  QCOMPARE(items.back(), form_->PrintAnswers1);
-  QCOMPARE(items.back()->text(), QStringLiteral("打印答案(&A)…"));
-  QVERIFY(items.back()->isEnabled());
+  QVERIFY(items[items.size() - 3]->isSeparator());
+  QCOMPARE(items[items.size() - 2], form_->PrintAnswers1);
+  QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("打印答案(&A)…"));
+  QCOMPARE(items.back(), form_->ClassSet1);
+  QCOMPARE(items.back()->text(), QStringLiteral("重复生成并打印答案(&K)…"));
+  for (QAction* item : items.mid(items.size() - 2)) QVERIFY(item->isEnabled());
   menu->close();
 }
 
@@ -84,20 +87,20 @@ void TextAreaMenuTest::TheStandardCommandsStillWork() {
   QCOMPARE(area->toPlainText(), QStringLiteral("3+4=3+4="));
 }
 
-void TextAreaMenuTest::OnlyTheAnswerKeyTakesTheKeyA_data() {
+void TextAreaMenuTest::EachAddedItemHasAKeyOfItsOwn_data() {
   QTest::addColumn<bool>("chinese");
   QTest::newRow("Qt's own texts") << false;
   QTest::newRow("Qt's texts in Chinese, as the program shows them") << true;
 }
 
-void TextAreaMenuTest::OnlyTheAnswerKeyTakesTheKeyA() {
+void TextAreaMenuTest::EachAddedItemHasAKeyOfItsOwn() {
   QFETCH(bool, chinese);
   if (chinese) QVERIFY(InstallChineseTranslations(*QCoreApplication::instance()));
   QMenu* menu = OpenTextAreaMenu(*form_);
   QVERIFY(menu);
-  QStringList takingA;
+  QMap<QString, QStringList> takers;  // key: the items it opens
   for (QAction* item : menu->actions())
-    if (QKeySequence::mnemonic(item->text()) == QKeySequence(Qt::ALT | Qt::Key_A)) takingA << item->text();
+    if (!item->isSeparator()) takers[QKeySequence::mnemonic(item->text()).toString()] << item->text();
   const QString undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"))->text();
   menu->close();
   if (chinese) {
@@ -107,7 +110,8 @@ void TextAreaMenuTest::OnlyTheAnswerKeyTakesTheKeyA() {
       delete translator;
     }
   }
-  QCOMPARE(takingA, QStringList{QStringLiteral("打印答案(&A)…")});
+  QCOMPARE(takers.value(QStringLiteral("Alt+A")), QStringList{QStringLiteral("打印答案(&A)…")});
+  QCOMPARE(takers.value(QStringLiteral("Alt+K")), QStringList{QStringLiteral("重复生成并打印答案(&K)…")});
 }
 
 }  // namespace kousuan

@@ -4,6 +4,7 @@
 // The headers below need the types of windows.h.
 #include <richedit.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "answer_key.h"
 #include "wide_text.h"
 #include "window_test_support.h"
+#include "worksheet_form.h"
 
 namespace kousuan {
 namespace {
@@ -233,17 +235,112 @@ std::vector<std::wstring> MenuItems(HMENU menu, std::vector<bool>* enabled = nul
   return items;
 }
 
-TEST(AnswerKey, TheTextAreasMenuEndsWithItAfterTheEditCommands) {
+TEST(AnswerKey, TheTextAreasMenuEndsWithItAndTheClassSetAfterTheEditCommands) {
   TShownForm shown;
   const HMENU menu = shown.Form->RichEdit1->CreateContextMenu();
   std::vector<bool> enabled;
   EXPECT_EQ(MenuItems(menu, &enabled),
             (std::vector<std::wstring>{L"撤销(&U)", L"", L"剪切(&T)", L"复制(&C)", L"粘贴(&P)", L"删除(&D)", L"",
-                                       L"全选", L"", L"打印答案(&A)…"}));
+                                       L"全选", L"", L"打印答案(&A)…", L"重复生成并打印答案(&K)…"}));
   DestroyMenu(menu);
   EXPECT_FALSE(enabled[2]);  // nothing selected to cut
   EXPECT_FALSE(enabled[7]);  // nor any text to select
   EXPECT_TRUE(enabled[9]);
+  EXPECT_TRUE(enabled[10]);
+}
+
+// Chooses the text area's menu item of that caption, as the menu does once it is chosen.
+void ChooseFromTextAreaMenu(TForm1& form, const std::wstring& caption) {
+  const HMENU menu = form.RichEdit1->CreateContextMenu();
+  const std::vector<std::wstring> items = MenuItems(menu);
+  const auto item = std::find(items.begin(), items.end(), caption);
+  const UINT command = item == items.end() ? 0 : GetMenuItemID(menu, static_cast<int>(item - items.begin()));
+  DestroyMenu(menu);
+  ASSERT_NE(command, 0u) << WideToUtf8(caption);
+  form.RichEdit1->RunMenuCommand(command);
+}
+
+void ChooseClassSet(TForm1& form) { ChooseFromTextAreaMenu(form, L"重复生成并打印答案(&K)…"); }
+
+// The top of a copy's worksheet: its leading line, the header, and under it the copy's number, ending with the
+// header ("第 N 份" is seven columns wide, the header 87).
+std::string TopOf(int copy) {
+  return "\n" + std::string(DefaultFieldText(TWorksheetField::Edit8)) + "\n" + std::string(80, ' ') + "第 " +
+         std::to_string(copy) + " 份\n";
+}
+
+TEST(ClassSet, PrintsTheWorksheetsThenTheirKeysEachWithItsCopysNumber) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  SetWindowTextW(form.RichEdit1->Handle(), L"before");
+  SetCopies(form, L"3");
+  shown.Dialogs.AnswerPrintDialog = ConfirmWith(L"Printer A", 2);
+  ChooseClassSet(form);
+  EXPECT_TRUE(shown.Dialogs.Boxes.empty());
+  EXPECT_EQ(shown.Dialogs.PrintDialogsShown, 1);
+  const auto& jobs = shown.Printer.Jobs;
+  ASSERT_EQ(jobs.size(), 6u);
+  std::set<std::string> different;
+  for (int copy = 1; copy <= 3; ++copy) {
+    const std::string& worksheet = jobs[copy - 1].Text;
+    const std::string& key = jobs[copy + 2].Text;
+    different.insert(worksheet);
+    EXPECT_EQ(worksheet.find("before"), std::string::npos);
+    EXPECT_EQ(worksheet.substr(0, TopOf(copy).size()), TopOf(copy));
+    // The key, drawn again from the copy's source, is the key of the very text that was printed.
+    EXPECT_EQ(key, AnswerKey(worksheet)) << "copy " << copy;
+    EXPECT_NE(key, worksheet);
+  }
+  EXPECT_EQ(different.size(), 3u);
+  for (const auto& job : jobs) {
+    EXPECT_EQ(job.Copies, 2);
+    EXPECT_EQ(job.Font, form.RichEdit1->TextFont());
+  }
+  EXPECT_EQ(TextArea(form), jobs[2].Text);
+}
+
+TEST(ClassSet, ACancelledDialogPrintsNothingAndChangesNothing) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  SetWindowTextW(form.RichEdit1->Handle(), L"kept");
+  SetCopies(form, L"3");
+  ChooseClassSet(form);
+  EXPECT_EQ(shown.Dialogs.PrintDialogsShown, 1);
+  EXPECT_TRUE(shown.Printer.Jobs.empty());
+  EXPECT_TRUE(shown.Dialogs.Boxes.empty());
+  EXPECT_EQ(TextArea(form), "kept");
+}
+
+TEST(ClassSet, AnInvalidCopiesFieldGivesRepeatGeneratesErrorBeforeTheDialog) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  SetWindowTextW(form.RichEdit1->Handle(), L"kept");
+  SetCopies(form, L"3 份");
+  shown.Dialogs.AnswerPrintDialog = ConfirmWith(L"Printer A", 1);
+  form.Button5->Click();
+  ChooseClassSet(form);
+  EXPECT_EQ(shown.Dialogs.PrintDialogsShown, 0);
+  ASSERT_EQ(shown.Dialogs.Boxes.size(), 2u);
+  EXPECT_EQ(shown.Dialogs.Boxes[1].Text, shown.Dialogs.Boxes[0].Text);
+  EXPECT_EQ(shown.Dialogs.Boxes[1].Text, L"'3 份' is not a valid integer value.");
+  EXPECT_EQ(shown.Dialogs.Boxes[1].Style, shown.Dialogs.Boxes[0].Style);
+  EXPECT_EQ(TextArea(form), "kept");
+}
+
+// A printer that fails part-way ends the command in the error box; what was printed stays printed.
+TEST(ClassSet, APrinterErrorEndsTheCommandWhereItArises) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  SetCopies(form, L"3");
+  shown.Dialogs.AnswerPrintDialog = ConfirmWith(L"Printer A", 1);
+  shown.Printer.BeforeJob = [](int job) {
+    if (job == 4) throw std::runtime_error("Printing failed");
+  };
+  ChooseClassSet(form);
+  ASSERT_EQ(shown.Dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(shown.Dialogs.Boxes[0].Text, L"Printing failed.");
+  ASSERT_EQ(shown.Printer.Jobs.size(), 4u);
+  EXPECT_EQ(shown.Printer.Jobs[3].Text, AnswerKey(shown.Printer.Jobs[0].Text));
 }
 
 // The answer key goes through the print dialog like Print, with the printer chosen there, and leaves the text

@@ -2,7 +2,7 @@
 // from the spooler: the window at the screen's scale, as the program opens it, the print dialog confirmed with the
 // default printer as it comes, and the text area's final text to standard output. An error box makes the run fail.
 //
-//   win32_print_driver.exe empty|worksheet|pages|long-row|repeat|answer-key
+//   win32_print_driver.exe empty|worksheet|pages|long-row|repeat|answer-key|class-set
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <commctrl.h>
@@ -69,7 +69,7 @@ void Paste(TWindow& control, const std::string& text) {
 int main(int argc, char* argv[]) {
   using namespace kousuan;
   if (argc != 2) {
-    std::cerr << "usage: win32_print_driver empty|worksheet|pages|long-row|repeat|answer-key\n";
+    std::cerr << "usage: win32_print_driver empty|worksheet|pages|long-row|repeat|answer-key|class-set\n";
     return 2;
   }
   const std::string scenario = argv[1];
@@ -109,6 +109,17 @@ int main(int argc, char* argv[]) {
   } else if (scenario == "repeat") {
     SetText(*form.Edit6, "3");
     form.Button5->Click();
+  } else if (scenario == "class-set") {
+    // Mixed multiplication and division of operands: answers of every kind, remainders among them.
+    form.RadioButton6->Click();
+    form.RadioGroup2->Item(1).Click();
+    SetText(*form.Edit6, "3");
+    try {
+      form.ClassSet1Click();
+    } catch (const std::exception& error) {
+      std::cerr << "error: " << error.what() << "\n";
+      return 1;
+    }
   } else {
     std::cerr << "unknown scenario " << scenario << "\n";
     return 2;

@@ -14,6 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 case "$scenario" in
   repeat) expected_jobs=3 ;;
   answer-key) expected_jobs=2 ;;
+  class-set) expected_jobs=6 ;;
   *) expected_jobs=1 ;;
 esac
 
@@ -132,6 +133,35 @@ $'12+5=  17  7/2=3……1  2x-3=7  4/0=cm  3-8=-5 '
       done
     done
     cmp -s "$scratch/text_area.problems" "$scratch/$last.problems" || fail "the text area does not hold the last copy"
+    ;;
+  class-set)
+    # Three worksheets, then their keys in the same order: each key prints its own worksheet's problems, each with
+    # its answer worked out here, and both carry the copy's number.
+    for i in 0 1 2; do
+      worksheet=${new_jobs[i]} key=${new_jobs[i + 3]}
+      [[ -s "$scratch/$worksheet.problems" ]] || fail "copy $((i + 1)) has no problems in print"
+      cmp -s "$scratch/$worksheet.problems" "$scratch/$key.problems" ||
+        fail "key $((i + 1)) does not print the problems of worksheet $((i + 1))"
+      for job in "$worksheet" "$key"; do
+        [[ $(grep -o "第 [0-9]* 份" "$scratch/$job.txt") == "第 $((i + 1)) 份" ]] ||
+          fail "job $job does not carry 第 $((i + 1)) 份 alone"
+      done
+      wrong=$(grep -oE '[0-9]+[-+x/][0-9]+=[^ ]*' "$scratch/$key.txt" | LC_ALL=C awk '
+        { match($0, /^[0-9]+/); a = substr($0, 1, RLENGTH) + 0; op = substr($0, RLENGTH + 1, 1)
+          rest = substr($0, RLENGTH + 2); eq = index(rest, "="); b = substr(rest, 1, eq - 1) + 0
+          answer = substr(rest, eq + 1)
+          if (op == "+") want = a + b; else if (op == "-") want = a - b; else if (op == "x") want = a * b
+          else if (b == 0) want = ""; else if (a % b == 0) want = int(a / b); else want = int(a / b) "……" (a % b)
+          if (answer != want "") printf " %s (expected %s)", $0, want; else if (want != "") ++answered }
+        END { if (answered < 90) printf " only %d problems answered", answered }')
+      [[ -z "$wrong" ]] || fail "key $((i + 1)) has wrong answers:${wrong:0:300}"
+      for ((j = i + 1; j < 3; ++j)); do
+        ! cmp -s "$scratch/$worksheet.problems" "$scratch/${new_jobs[j]}.problems" ||
+          fail "copies $((i + 1)) and $((j + 1)) have the same problems"
+      done
+    done
+    cmp -s "$scratch/text_area.problems" "$scratch/${new_jobs[2]}.problems" ||
+      fail "the text area does not hold the last copy"
     ;;
 esac
 "$reader" png "$jobs" "$last" 1 "$image"

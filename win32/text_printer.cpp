@@ -29,7 +29,7 @@ HFONT PrinterFont(HDC printer, const TTextFont& font) {
 // A tab moves on to the next tab stop, as in the text area: the rich edit control's stops stand every half inch
 // (720 twips, its default) from the row's start, at whatever scale it is shown, so on paper they stand every half
 // inch in the printer's units.
-int TabStopWidth(HDC printer) { return MulDiv(720, GetDeviceCaps(printer, LOGPIXELSX), 1440); }
+int TabStopWidth(HDC printer) { return std::max(1, MulDiv(720, GetDeviceCaps(printer, LOGPIXELSX), 1440)); }
 
 // What separates the words of a row: blank on paper, breakable, and left out of the drawing.
 constexpr wchar_t kBlanks[] = L" \t";

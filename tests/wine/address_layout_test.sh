@@ -22,6 +22,7 @@ echo "personality $(printf '%08x' "$personality"), heap $heap"
 status=0
 # ADDR_NO_RANDOMIZE
 ((personality & 0x0040000)) || { echo "Wine runs with address randomization on" >&2; status=1; }
-read -r heap_start heap_end <<<"$heap"
-X
+read -r _ heap_end <<<"$heap"
+# Without randomization the heap follows the loader, at 0x7d000000, and stays far below the page.
+((16#$heap_end <= 0x7ffe0000)) || { echo "the loader's heap is not below the shared user data page" >&2; status=1; }
 exit $status

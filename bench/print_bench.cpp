@@ -36,7 +36,7 @@ void PrintDefaultWorksheet(benchmark::State& state) {
   TConfirmPrintDialogs confirm;
   for (auto _ : state) form.Button3Click();
 }
-BENCHMARK(PrintDefaultWorksheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(PrintDefaultWorksheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void PrintAnswerKeyOfDefaultWorksheet(benchmark::State& state) {
   TForm1 form;
@@ -45,7 +45,7 @@ void PrintAnswerKeyOfDefaultWorksheet(benchmark::State& state) {
   TConfirmPrintDialogs confirm;
   for (auto _ : state) form.PrintAnswers1Click();
 }
-BENCHMARK(PrintAnswerKeyOfDefaultWorksheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(PrintAnswerKeyOfDefaultWorksheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void RepeatGenerateTenCopies(benchmark::State& state) {
   TForm1 form;
@@ -54,6 +54,6 @@ void RepeatGenerateTenCopies(benchmark::State& state) {
   TConfirmPrintDialogs confirm;
   for (auto _ : state) form.Button5Click();
 }
-BENCHMARK(RepeatGenerateTenCopies)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(RepeatGenerateTenCopies)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

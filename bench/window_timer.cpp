@@ -1,8 +1,9 @@
 // Times Windows programs from outside, as a user waits for them, under Wine or Windows alike.
 //
 //   window_timer.exe start <runs> <program.exe>...
-// Each run starts the program, waits until one of its top-level windows is visible and has answered a message
-// (so its start-up work is done and its message loop runs), then closes it. The programs take turns, so that a
+// Each run starts the program, waits until its main window (a visible top-level window with a caption and a sizing
+// frame, of some size) is there and has answered a message (so its start-up work is done and its message loop
+// runs), then closes it. The programs take turns, so that a
 // slow moment of a shared machine falls on all of them.
 //
 //   window_timer.exe generate <runs> <kousuan.exe>...
@@ -37,11 +38,19 @@ struct TFound {
   HWND Window;
 };
 
-BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM context) {
+// A program's main window is what the user sees of it: a visible top-level window with a caption and a sizing
+// frame that takes up room on the screen. kousuan's application window, the owner of its main window that stands
+// for it in the task bar, is visible too, shown before it, but has no size and no sizing frame; its print dialog
+// has no sizing frame either.
+BOOL CALLBACK FindMainWindow(HWND window, LPARAM context) {
   auto* found = reinterpret_cast<TFound*>(context);
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
   if (processId != found->ProcessId || !IsWindowVisible(window)) return TRUE;
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  RECT area{};
+  GetWindowRect(window, &area);
+  if ((style & WS_CAPTION) != WS_CAPTION || !(style & WS_THICKFRAME) || IsRectEmpty(&area)) return TRUE;
   found->Window = window;
   return FALSE;
 }
@@ -72,7 +81,7 @@ class TStarted {
     }
     TFound found{process_.dwProcessId, nullptr};
     for (int tries = 0; tries < 60000 && !found.Window; ++tries) {
-      EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&found));
+      EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&found));
       if (!found.Window && WaitForSingleObject(process_.hProcess, 1) == WAIT_OBJECT_0) break;
     }
     DWORD_PTR result = 0;

@@ -9,9 +9,17 @@
 # after share the machine's load. Wine runs in the tests' prefix (tests/wine/wine_prefix.sh) with its server kept
 # alive, as the tests run; do not run it while ctest --preset windows-x64 runs.
 #
+# Each program's main window is found by what it is (window_timer): kousuan's application window, shown first, is
+# not it. With --quick every measure runs once, as ./test runs it to see that the script still works; its figures
+# then mean nothing. It fails when a program cannot be started, found, clicked or printed from.
+#
 #   scripts/bench-windows.sh [runs [earlier kousuan.exe]]    (default 15 runs of each)
+#   scripts/bench-windows.sh --quick
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ ${1:-} == --quick ]]; then
+  set -- 1
+fi
 runs=${1:-15}
 earlier=${2:-}
 [[ -z "$earlier" || -f "$earlier" ]] || { echo "no program $earlier" >&2; exit 2; }
@@ -30,9 +38,7 @@ for program in build/windows-x86/win32/kousuan.exe "$kousuan" ${earlier:+"$earli
   "$minimal"; do
   if [[ -f "$program" ]]; then printf '  %-40s %9d\n' "$program" "$(stat -c %s "$program")"; fi
 done
-if [[ ! -f "$kousuan" ]]; then
-  echo "$kousuan is not built (no win32/ window yet): only the baseline is measured"
-fi
+[[ -f "$kousuan" ]] || { echo "$kousuan is not built" >&2; exit 1; }
 
 wine_folder=$PWD/$build/wine
 tests/wine/wine_prefix.sh start "$wine_folder" >/dev/null

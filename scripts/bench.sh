@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Builds the release configuration, runs the drawing benchmarks and prints, per operator and range, the time
 # per problem of the program's drawing against the plain rejection loop measured in the same run, and against
-# a sum at range 100.
+# a sum at range 100; then the answer key's and the Qt window's benchmarks as Google Benchmark reports them.
+# With --quick each benchmark runs briefly, as ./test runs it to see that the script and every benchmark still
+# work; its figures then mean nothing. Further arguments go to the drawing benchmarks.
+#
+#   scripts/bench.sh [--quick] [benchmark arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+quick=()
+if [[ ${1:-} == --quick ]]; then
+  shift
+  quick=(--benchmark_min_time=0.001)
+fi
 scripts/install-deps.sh test
 cmake --preset release >/dev/null
-cmake --build --preset release --target drawing_bench >/dev/null
+cmake --build --preset release --target drawing_bench answer_key_bench window_bench >/dev/null
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-build/release/bench/drawing_bench --benchmark_format=csv "$@" 2>/dev/null >"$out"
+build/release/bench/drawing_bench --benchmark_format=csv "${quick[@]}" "$@" 2>/dev/null >"$out"
 
 awk -F, '
   NR == 1 { next }
@@ -29,3 +38,6 @@ awk -F, '
     }
     for (w in worksheet) printf "%-38s %10.1f us\n", w, worksheet[w] / 1000
   }' "$out"
+
+build/release/bench/answer_key_bench "${quick[@]}"
+QT_QPA_PLATFORM=offscreen build/release/bench/window_bench "${quick[@]}"

@@ -49,6 +49,15 @@ LRESULT TApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         }
       }
       break;
+    case WM_SYSCOMMAND:
+      // Minimized from the task bar's menu, it goes as when the main window's own button minimizes it. The system's
+      // way would first hide the main window as an owned pop-up, and show it again at restore as a pop-up is shown
+      // (SW_SHOWNOACTIVATE), which brings a maximized window back at its normal size.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+        Minimize();
+        return 0;
+      }
+      break;
     case WM_SIZE:
       // The main window leaves the screen while this one is minimized, and comes back as it was.
       if (wParam == SIZE_MINIMIZED) {

@@ -86,9 +86,14 @@ Kind* TForm1::Find(const char* name) const {
 }
 
 void TForm1::CreateControls() {
-  // Each control lies on top of the ones created before it, so the description's order is the stacking order.
-  int id = kFirstControlId;
-  for (const TControlDesign& design : Form1Controls()) controls_.push_back(MakeControl(design, Handle(), id++, scale_));
+  // The description's order is the stacking order from the bottom. A new control goes under those made before it, so
+  // the description is made from its end: each control then lies on those before it without being restacked, which
+  // costs a call to the system (under Wine, to its server) a control.
+  const auto designs = Form1Controls();
+  std::vector<std::unique_ptr<TWindow>> controls(designs.size());
+  for (std::size_t i = designs.size(); i-- > 0;)
+    controls[i] = MakeControl(designs[i], Handle(), kFirstControlId + static_cast<int>(i), scale_);
+  controls_ = std::move(controls);
   Label1 = Find<TLabel>("Label1");
   Label2 = Find<TLabel>("Label2");
   Label3 = Find<TLabel>("Label3");

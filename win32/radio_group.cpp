@@ -1,5 +1,7 @@
 #include "radio_group.h"
 
+#include <algorithm>
+
 #include "radio_group_layout.h"
 #include "wide_text.h"
 
@@ -12,15 +14,15 @@ TRadioGroup::TRadioGroup(HWND parent, int id, std::span<const char* const> items
                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_GROUP, WS_EX_CONTROLPARENT, parent,
                   L"", bounds);
   SetWindowLongPtrW(Handle(), GWLP_ID, id);
-  // The frame first, so the items lie on top of it; each made in its place.
+  // The items first and the frame last, each made in its place: a new control goes under those made before it, so
+  // the items lie on top of the frame, the first on top of the next, as when each is made on top of those before it.
   const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-  frame_ = std::make_unique<TGroupBox>(Handle(), 1, L"", RECT{0, 0, width, height});
   const std::vector<RECT> places = ItemBounds(static_cast<int>(items.size()), width, height);
-  for (std::size_t i = 0; i < items.size() && i < places.size(); ++i) {
-    items_.push_back(
-        std::make_unique<TRadioButton>(Handle(), static_cast<int>(i) + 2, Utf8ToWide(items[i]), places[i]));
-    group_.Add(*items_.back());
-  }
+  items_.resize(std::min(items.size(), places.size()));
+  for (std::size_t i = items_.size(); i-- > 0;)
+    items_[i] = std::make_unique<TRadioButton>(Handle(), static_cast<int>(i) + 2, Utf8ToWide(items[i]), places[i]);
+  for (const auto& item : items_) group_.Add(*item);
+  frame_ = std::make_unique<TGroupBox>(Handle(), 1, L"", RECT{0, 0, width, height});
 }
 
 LRESULT TRadioGroup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -50,7 +52,7 @@ std::vector<RECT> TRadioGroup::ItemBounds(int count, int clientWidth, int client
 }
 
 void TRadioGroup::ArrangeItems() {
-  if (!frame_) return;  // sized while being created, before it has items
+  if (!frame_) return;  // sized while being created, before its frame, the last of its controls
   RECT client{};
   GetClientRect(Handle(), &client);
   frame_->SetBounds(client);

@@ -130,8 +130,10 @@ void TRichEdit::BeginUpdate() {
 void TRichEdit::EndUpdate() {
   if (--updating_ > 0) return;
   SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(Handle(), nullptr, TRUE);
   SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+  // While drawing was held the control showed its scroll bars in a frame it could not draw, and turning drawing on
+  // again redraws nothing: the frame with its scroll bars is drawn again along with the text.
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE);
 }
 
 LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -153,7 +155,11 @@ void TRichEdit::Paste() {
   if (GetWindowLongPtrW(Handle(), GWL_STYLE) & ES_READONLY) return;
   CHARRANGE selection{};
   SendMessageW(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
-  const std::size_t kept = TextUnits() - static_cast<std::size_t>(selection.cpMax - selection.cpMin);
+  // After select all, the control's selection takes in its own final paragraph mark too, one unit past the text:
+  // what the paste replaces is the selection within the text.
+  const std::size_t units = TextUnits();
+  const auto within = [units](LONG at) { return std::min(static_cast<std::size_t>(std::max<LONG>(at, 0)), units); };
+  const std::size_t kept = units - (within(selection.cpMax) - within(selection.cpMin));
   const std::size_t room = kept < kTextCapacity ? kTextCapacity - kept : 0;
   const std::wstring text = Fitted(WithPlainLineBreaks(ClipboardText(Handle())), room);
   SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));

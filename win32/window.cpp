@@ -51,8 +51,7 @@ void TWindow::CreateControl(const wchar_t* className, DWORD style, DWORD exStyle
   if (!handle) throw std::runtime_error("cannot create a window");
   Attach(handle);
   subclassed_ = SetWindowSubclass(handle, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
-  // A control created later lies on top of those before it.
-  SetWindowPos(handle, below ? below : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (below) SetWindowPos(handle, below, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TWindow::CreateOwnWindow(const wchar_t* className, HBRUSH background, HICON icon, DWORD style, DWORD exStyle,
@@ -76,7 +75,6 @@ void TWindow::CreateOwnWindow(const wchar_t* className, HBRUSH background, HICON
       CreateWindowExW(exStyle, className, caption.c_str(), style, bounds.left, bounds.top, bounds.right - bounds.left,
                       bounds.bottom - bounds.top, parent, nullptr, instance, this);
   if (!handle) throw std::runtime_error("cannot create a window");
-  if (style & WS_CHILD) SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK TWindow::OwnWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {

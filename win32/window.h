@@ -37,8 +37,8 @@ class TWindow {
  protected:
   TWindow() = default;
 
-  // Creates a child control of a system class in its place, `bounds` in its parent's client area, on top of the
-  // controls made before it, or just under `below`.
+  // Creates a child control of a system class in its place, `bounds` in its parent's client area, under the controls
+  // made before it (the system puts a new child window at the bottom of its siblings), or just under `below`.
   void CreateControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id, std::wstring_view text,
                      const RECT& bounds, HWND below = nullptr);
   // Lets go of the window without destroying it, and returns it; the wrapper then has no window.

@@ -2,12 +2,13 @@
 // from the spooler: the window at the screen's scale, as the program opens it, the print dialog confirmed with the
 // default printer as it comes, and the text area's final text to standard output. An error box makes the run fail.
 //
-//   win32_print_driver.exe empty|worksheet|pages|long-row|repeat|answer-key|class-set
+//   win32_print_driver.exe empty|worksheet|pages|long-row|repeat|answer-key|class-set|tabs
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -63,13 +64,32 @@ void Paste(TWindow& control, const std::string& text) {
   SendMessageW(control.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Utf8ToWide(text).c_str()));
 }
 
+// Where each word of the text area that follows a tab starts on screen, from its line's start, in points, one
+// "screen word: <word> <points>" line a word on standard error: where the tab stops must put them on paper too.
+void WriteTabbedWordPlaces(const TRichEdit& textArea) {
+  const std::wstring text = Utf8ToWide(textArea.PlainText());
+  const auto x = [&](std::size_t at) {
+    POINTL place{};
+    SendMessageW(textArea.Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&place), static_cast<LPARAM>(at));
+    return place.x;
+  };
+  std::size_t lineStart = 0;
+  for (std::size_t at = 1; at < text.size(); ++at) {
+    if (text[at - 1] == L'\n') lineStart = at;
+    if (text[at - 1] != L'\t' || text[at] == L'\t' || text[at] == L'\n') continue;
+    const std::size_t end = std::min(text.find_first_of(L" \t\n", at), text.size());
+    std::fprintf(stderr, "screen word: %s %.2f\n", WideToUtf8(text.substr(at, end - at)).c_str(),
+                 (x(at) - x(lineStart)) * 72.0 / SystemDpi());
+  }
+}
+
 }  // namespace
 }  // namespace kousuan
 
 int main(int argc, char* argv[]) {
   using namespace kousuan;
   if (argc != 2) {
-    std::cerr << "usage: win32_print_driver empty|worksheet|pages|long-row|repeat|answer-key|class-set\n";
+    std::cerr << "usage: win32_print_driver empty|worksheet|pages|long-row|repeat|answer-key|class-set|tabs\n";
     return 2;
   }
   const std::string scenario = argv[1];
@@ -101,9 +121,17 @@ int main(int argc, char* argv[]) {
     Type(*form.RichEdit1, "准确率：19/20=95%\r");
     Type(*form.RichEdit1, "１２＋５＝　　　　１２－５＝　　　　１２×５＝　　　　12+5=　16   7/2=3余1\r");
     Type(*form.RichEdit1, "25 + 17 + 3 =     3 x 4 - 5 =      8 ÷ 2 + 3 =      12 + 5 = \r");
-    // No tabs: this edition prints a tab as a box of its own, in the worksheet as in its key. The math minus
-    // comes last: Wine draws it from another face, whose width moves whatever follows it on paper.
+    // Tabs have a scenario of their own. The math minus comes last: Wine draws it from another face, whose width moves
+    // whatever follows it on paper.
     Paste(*form.RichEdit1, "12+5=  16  7/2=3 余 1  2x-3=7  4/0=cm  3-8=−5");
+    form.Button3->Click();
+    form.PrintAnswers1Click();
+  } else if (scenario == "tabs") {
+    // Tabbed columns, a word longer than a tab stop's width, a line that starts with a tab, problems between tabs
+    // and a tab after spaces; printed, then printed as the answer key.
+    SetFocus(form.RichEdit1->Handle());
+    Paste(*form.RichEdit1, "a\tbb\tccc\td\r1234567\tx\r\tindent\r12+5=\t8/2=\t3x4=\r12 34\t5");
+    WriteTabbedWordPlaces(*form.RichEdit1);
     form.Button3->Click();
     form.PrintAnswers1Click();
   } else if (scenario == "repeat") {

@@ -13,13 +13,18 @@ trap 'rm -rf "$scratch"' EXIT
 
 case "$scenario" in
   repeat) expected_jobs=3 ;;
-  answer-key) expected_jobs=2 ;;
+  answer-key | tabs) expected_jobs=2 ;;
   class-set) expected_jobs=6 ;;
   *) expected_jobs=1 ;;
 esac
 
 before=$("$reader" list "$jobs" | wc -l)
-"$run" "$driver" "$scenario" >"$scratch/text_area.txt"
+# The driver tells on standard error where the words stand on screen ("screen word: <word> <points>").
+if ! "$run" "$driver" "$scenario" >"$scratch/text_area.txt" 2>"$scratch/driver.err"; then
+  cat "$scratch/driver.err" >&2
+  exit 1
+fi
+grep -v '^screen word: ' "$scratch/driver.err" >&2 || true
 "$reader" wait "$jobs" $((before + expected_jobs))
 sleep 1  # a further job, if one comes, would come now
 mapfile -t new_jobs < <("$reader" list "$jobs" | tail -n +$((before + 1)))
@@ -35,6 +40,25 @@ words_of() { sed 's/　/ /g' | tr -s ' \t\n' '\n' | sed '/^$/d'; }
 
 # The problems of a text ("12+34=", "81/9=" …), one a line, in their order.
 problems() { grep -oE '[0-9]+ ?[-+x/] ?[0-9]+ ?=' | tr -d ' '; }
+
+# A job's words in reading order, each with where it starts in points from the printable area's left edge (where
+# the first word, which starts its line, stands): rows top to bottom (a character from a fallback face sits a little
+# lower, so a row takes what is within 2 points of its first word), each row left to right.
+placed_words() {
+  "$reader" words "$jobs" "$1" | sort -k1,1n -k3,3g |
+    awk '$1 != page || $3 - top > 2 { page = $1; top = $3; ++row } { print row, $0 }' | sort -k1,1n -k3,3g |
+    awk 'NR == 1 { left = $3 } { printf "%s %.2f\n", $6, $3 - left }'
+}
+
+# Fails unless the placed words ("<word> <points>" a line) of <actual> are those of <expected>, in the same order,
+# each within a point of its place.
+compare_places() {
+  local name=$1 expected=$2 actual=$3
+  paste -d' ' "$expected" "$actual" | awk -v name="$name" '
+    NF != 4 || $1 != $3 { printf "%s: word %d is \"%s\" at %s, expected \"%s\" at %s\n", name, NR, $3, $4, $1, $2; bad = 1; next }
+    ($4 - $2) ^ 2 > 1 { printf "%s: \"%s\" stands at %.2f pt, expected %.2f\n", name, $1, $4, $2; bad = 1 }
+    END { exit bad }' >&2
+}
 
 problems <"$scratch/text_area.txt" >"$scratch/text_area.problems" || true
 for job in "${new_jobs[@]}"; do
@@ -123,6 +147,30 @@ $'12+5=  17  7/2=3……1  2x-3=7  4/0=cm  3-8=-5 '
            if (!placed) { print "moved: " $0; moved = 1 } }
          END { exit moved }' "$scratch/key.words" "$scratch/worksheet.words" >&2 ||
       fail "words of the worksheet moved in its key"
+    ;;
+  tabs)
+    # A tab is blank paper up to the next tab stop, as on screen: every half inch (36 points) from the line's start,
+    # the first past what stands before it. Each word stands where it stands on screen, in the worksheet, and where
+    # the tab stops put it in the key, whose answers are written before the tabs. The printed words are the
+    # text's: no tab printed as a box joins two of them or stands between them.
+    printf '%s\n' 'a 0' 'bb 36' 'ccc 72' 'd 108' '1234567 0' 'x 72' 'indent 36' '12+5= 0' '8/2= 36' '3x4= 72' \
+      '12 0' '34 18' '5 36' >"$scratch/worksheet.expected"
+    sed -e 's/^12+5= 0$/12+5=17 0/' -e 's/^8\/2= 36$/8\/2=4 72/' -e 's/^3x4= 72$/3x4=12 108/' \
+      "$scratch/worksheet.expected" >"$scratch/key.expected"
+    sed -n 's/^screen word: //p' "$scratch/driver.err" >"$scratch/screen.places"
+    placed_words "${new_jobs[0]}" >"$scratch/worksheet.places"
+    placed_words "$last" >"$scratch/key.places"
+    compare_places "worksheet on paper" "$scratch/worksheet.expected" "$scratch/worksheet.places" ||
+      fail "the worksheet's words do not stand at their tab stops"
+    compare_places "key on paper" "$scratch/key.expected" "$scratch/key.places" ||
+      fail "the key's words do not stand at their tab stops"
+    # The words after the tabs, where the text area shows them, are where the worksheet has them on paper.
+    [[ $(wc -l <"$scratch/screen.places") -eq 8 ]] || fail "the driver told $(wc -l <"$scratch/screen.places") tabbed words, expected 8"
+    awk 'NR == FNR { paper[$1] = $2; next }
+         !($1 in paper) || ($2 - paper[$1]) ^ 2 > 1 {
+           printf "\"%s\" stands at %.2f pt on screen, at %s on paper\n", $1, $2, paper[$1]; bad = 1 }
+         END { exit bad }' "$scratch/worksheet.places" "$scratch/screen.places" >&2 ||
+      fail "the text area's tab stops are not those of the print"
     ;;
   repeat)
     for ((i = 0; i < ${#new_jobs[@]}; ++i)); do

@@ -214,6 +214,56 @@ TEST(WindowStart, TheApplicationWindowMinimizesRestoresActivatesAndClosesTheWind
   EXPECT_TRUE(IsWindow(application));
 }
 
+// Minimized by the window's own button or from the task bar's menu (which sends its command to the application
+// window, the one the task bar lists), the window comes back from the task bar as it was: maximized, or at its own
+// place and size.
+struct TMinimizeCase {
+  const char* Name;
+  bool Maximized;
+  bool FromTheTaskBar;
+
+  friend void PrintTo(const TMinimizeCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class MinimizeAndRestore : public testing::TestWithParam<TMinimizeCase> {};
+
+TEST_P(MinimizeAndRestore, GivesTheWindowBackAsItWas) {
+  TShownForm shown;
+  TForm1& form = *shown.Form;
+  const HWND window = form.Handle();
+  const HWND application = GetWindow(window, GW_OWNER);
+  ASSERT_NE(application, nullptr);
+  if (!GetParam().Maximized) {
+    ShowWindow(window, SW_RESTORE);
+    PumpMessages(&form);
+  }
+  ASSERT_EQ(IsZoomed(window) != FALSE, GetParam().Maximized);
+  RECT before{};
+  GetWindowRect(window, &before);
+
+  SendMessageW(GetParam().FromTheTaskBar ? application : window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  PumpMessages(&form);
+  EXPECT_TRUE(IsIconic(application));
+  EXPECT_FALSE(IsWindowVisible(window));
+
+  // A click on the task bar's entry of a minimized window.
+  SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+  PumpMessages(&form);
+  EXPECT_FALSE(IsIconic(application));
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(IsZoomed(window) != FALSE, GetParam().Maximized);
+  RECT after{};
+  GetWindowRect(window, &after);
+  EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MinimizeAndRestore,
+                         testing::Values(TMinimizeCase{"MaximizedByItsButton", true, false},
+                                         TMinimizeCase{"MaximizedFromTheTaskBar", true, true},
+                                         TMinimizeCase{"NormalByItsButton", false, false},
+                                         TMinimizeCase{"NormalFromTheTaskBar", false, true}),
+                         [](const testing::TestParamInfo<TMinimizeCase>& info) { return info.param.Name; });
+
 TEST(WindowStart, RadioGroupItemsStandSideBySideInsideTheirFrame) {
   TShownForm shown;
   EXPECT_EQ(shown.Form->RadioGroup2->Item(0).Bounds(), (RECT{8, 13, 63, 28}));

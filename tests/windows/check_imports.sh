@@ -25,10 +25,13 @@ fi
 readonly system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll
  oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll winmm.dll winspool.drv msimg32.dll
  riched20.dll psapi.dll ws2_32.dll "
-# Windows from oldest to newest, as the list names them, and the version of each, which a program's header must
-# not exceed for the Windows to load it (5.2 is the 64-bit XP).
+# Windows from oldest to newest, as the list names them, and the subsystem version of each (major * 100 + minor),
+# which a program's header must not exceed for that Windows to load it. The same name is another version on each
+# processor: the 32-bit XP is 5.1, the 64-bit XP is 5.2 (it is Windows Server 2003's x64 edition), and there is no
+# 64-bit Windows 2000.
 readonly windows_order=(2000 xp vista 7 8 8.1 10)
-readonly windows_versions=(500 502 600 601 602 603 1000)
+readonly windows_versions_32=(500 501 600 601 602 603 1000)
+readonly windows_versions_64=(0 502 600 601 602 603 1000)
 
 headers=$("$objdump" -p "$program")
 mapfile -t imports < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
@@ -96,8 +99,20 @@ if [[ -n "$functions" ]]; then
   ((count > 0)) || { echo "$program: no imported functions found" >&2; exit 1; }
   major=$(sed -n 's/^MajorSubsystemVersion[[:space:]]*//p' <<<"$headers")
   minor=$(sed -n 's/^MinorSubsystemVersion[[:space:]]*//p' <<<"$headers")
-  if ((major * 100 + minor > windows_versions[oldest_rank])); then
-    echo "$program asks for Windows $major.$minor in its header, which Windows $oldest would refuse to load" >&2
+  # The optional header's magic number tells the processor: 010b a 32-bit program, 020b a 64-bit one.
+  magic=$(sed -n 's/^Magic[[:space:]]*\([0-9a-f]*\).*/\1/p' <<<"$headers")
+  case "$magic" in
+    010b) bits=32 floor=${windows_versions_32[oldest_rank]} ;;
+    020b) bits=64 floor=${windows_versions_64[oldest_rank]} ;;
+    *) echo "$program: unknown optional header magic '$magic'" >&2; exit 1 ;;
+  esac
+  ((floor > 0)) || { echo "there is no $bits-bit Windows $oldest" >&2; exit 2; }
+  if [[ -z "$major" || -z "$minor" ]]; then
+    echo "$program: no subsystem version found in its header" >&2
+    status=1
+  elif ((major * 100 + minor > floor)); then
+    echo "$program asks for Windows $major.$minor in its header, which the $bits-bit Windows $oldest" \
+      "($((floor / 100)).$((floor % 100))) would refuse to load" >&2
     status=1
   fi
   echo "$(basename "$program") imports $count functions, the newest from Windows ${windows_order[newest]}"

@@ -24,7 +24,14 @@
 # The private display is 1920 × 1080 pixels, or as KOUSUAN_WINE_SCREEN says at start (1024x768, say).
 set -euo pipefail
 
-readonly wine=/usr/lib/wine/wine64
+# Wine's loader runs with the kernel's address randomization off. Debian's 64-bit Wine has no preloader, which
+# would keep the addresses that Windows programs find fixed free before anything else is mapped: its loader sits at a
+# fixed address, and the kernel puts the C heap it starts with anywhere in the gigabyte above it (/proc/<pid>/maps:
+# [heap] at 8648d000, b5e47000, 9efeb000 ... in six starts; at 7d005000 every time without randomization). Once in a
+# few hundred starts the heap covers 0x7ffe0000, the shared user data page, and Wine gives up before the program
+# runs: "err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018", exit status 1,
+# which WINEDEBUG=-all keeps quiet, so the program dies without a word.
+readonly wine=(setarch "$(uname -m)" --addr-no-randomize /usr/lib/wine/wine64)
 readonly wineserver=/usr/lib/wine/wineserver
 readonly locale_name=zh_CN.UTF-8
 # Marks a finished prefix; a prefix made by an older version of this script is made again.
@@ -137,10 +144,10 @@ create_locked() {
   write_registry_settings "$folder/settings.reg"
   (
     environment "$folder"
-    in_locale "$wine" wineboot -i </dev/null >"$folder/create.log" 2>&1
+    in_locale "${wine[@]}" wineboot -i </dev/null >"$folder/create.log" 2>&1
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-    in_locale "$wine" regedit /S "$(winepath_of "$folder/settings.reg")" </dev/null >>"$folder/create.log" 2>&1
+    in_locale "${wine[@]}" regedit /S "$(winepath_of "$folder/settings.reg")" </dev/null >>"$folder/create.log" 2>&1
     # The registry reaches its files only when the server ends.
     "$wineserver" -w
   )
@@ -207,7 +214,7 @@ derive_dpi() {
     environment "$folder"
     local key
     for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-      in_locale "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+      in_locale "${wine[@]}" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
     done
     "$wineserver" -w
   )
@@ -228,7 +235,7 @@ start() {
   "$wineserver" -w
   "$wineserver" -p </dev/null >>"$folder/wineserver.log" 2>&1
   # Wine's own background programs start with the first program; they must not hold a test's output open.
-  in_locale "$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1
+  in_locale "${wine[@]}" cmd.exe /c exit </dev/null >/dev/null 2>&1
   echo "Wine prefix $WINEPREFIX on display $DISPLAY, server kept alive"
 }
 
@@ -268,7 +275,7 @@ run() {
   shift
   [[ "$(cat "$folder/prefix/.kousuan-ready" 2>/dev/null)" == "$prefix_version" ]] || create "$folder" >&2
   environment "$folder"
-  exec env LANG=$locale_name LC_ALL=$locale_name LANGUAGE=zh_CN "$wine" "$@"
+  exec env LANG=$locale_name LC_ALL=$locale_name LANGUAGE=zh_CN "${wine[@]}" "$@"
 }
 
 [[ $# -ge 2 ]] || usage

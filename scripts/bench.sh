@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release configuration, runs the drawing benchmarks and prints, per operator and range, the time
 # per problem of the program's drawing against the plain rejection loop measured in the same run, and against
-# a sum at range 100; then the answer key's and the Qt window's benchmarks as Google Benchmark reports them.
+# a sum at range 100; then the answer key's, the class set's and the Qt window's benchmarks as Google Benchmark
+# reports them (the class set of 100,000 copies takes minutes; --quick prints the set of 10 alone).
 # With --quick each benchmark runs briefly, as ./test runs it to see that the script and every benchmark still
 # work; its figures then mean nothing. Further arguments go to the drawing benchmarks.
 #
@@ -9,13 +10,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=()
+class_set=()
 if [[ ${1:-} == --quick ]]; then
   shift
   quick=(--benchmark_min_time=0.001)
+  class_set=(--benchmark_filter=ClassSet/10/)
 fi
 scripts/install-deps.sh test
 cmake --preset release >/dev/null
-cmake --build --preset release --target drawing_bench answer_key_bench window_bench >/dev/null
+cmake --build --preset release --target drawing_bench answer_key_bench class_set_bench window_bench >/dev/null
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 build/release/bench/drawing_bench --benchmark_format=csv "${quick[@]}" "$@" 2>/dev/null >"$out"
@@ -40,4 +43,5 @@ awk -F, '
   }' "$out"
 
 build/release/bench/answer_key_bench "${quick[@]}"
+build/release/bench/class_set_bench "${class_set[@]}"
 QT_QPA_PLATFORM=offscreen build/release/bench/window_bench "${quick[@]}"

@@ -7,16 +7,31 @@
 namespace kousuan::model {
 namespace {
 
-using TWide = __int128;
-
-bool InInt64(TWide value) { return value >= INT64_MIN && value <= INT64_MAX; }
-
-std::string Decimal(TWide value) {
+// Every step in 64 bits, as the key works, an overflow meaning no answer; the checked builtins keep this model
+// plain on 32-bit x86 too, which has no 128-bit integer.
+std::string Decimal(std::int64_t value) {
   if (value == 0) return "0";
   const bool negative = value < 0;
+  std::uint64_t rest = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   std::string digits;
-  for (TWide rest = negative ? -value : value; rest != 0; rest /= 10) digits.insert(digits.begin(), '0' + rest % 10);
+  for (; rest != 0; rest /= 10) digits.insert(digits.begin(), static_cast<char>('0' + rest % 10));
   return negative ? "-" + digits : digits;
+}
+
+// term / operand with a remainder that is never negative; false when the quotient leaves 64 bits.
+bool DivideEuclidean(std::int64_t term, std::int64_t operand, std::int64_t& quotient, std::int64_t& rest) {
+  if (operand == -1) {
+    rest = 0;
+    return !__builtin_sub_overflow(std::int64_t{0}, term, &quotient);
+  }
+  quotient = term / operand;
+  rest = term % operand;
+  if (rest < 0) {
+    // |operand| >= 2 here, so the quotient is far from the ends of the range.
+    rest = operand > 0 ? rest + operand : rest - operand;
+    quotient += operand > 0 ? -1 : 1;
+  }
+  return true;
 }
 
 // The full-width forms of what a key writes, and of what full-width mode types.
@@ -275,52 +290,52 @@ TTypedLine DrawLine(const TChoose& choose) {
 
 std::optional<std::string> ModelAnswer(std::string_view problem) {
   // Numbers and operators, a sign being part of its number.
-  std::vector<TWide> numbers;
+  std::vector<std::int64_t> numbers;
   std::string operators;
   for (std::size_t at = 0; at < problem.size();) {
     const bool negative = problem[at] == '-';
     if (negative) ++at;
-    TWide value = 0;
+    constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;  // the magnitude of the smallest 64-bit number
+    std::uint64_t magnitude = 0;
     for (; at < problem.size() && problem[at] >= '0' && problem[at] <= '9'; ++at) {
-      value = value * 10 + (problem[at] - '0');
-      if (value > TWide{INT64_MAX} + 1) return std::nullopt;
+      if (magnitude > (kLimit - (problem[at] - '0')) / 10) return std::nullopt;
+      magnitude = magnitude * 10 + static_cast<std::uint64_t>(problem[at] - '0');
     }
-    numbers.push_back(negative ? -value : value);
-    if (!InInt64(numbers.back())) return std::nullopt;
+    if (!negative && magnitude == kLimit) return std::nullopt;
+    numbers.push_back(negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
     if (at < problem.size()) operators += problem[at++];
   }
   // Terms of products and quotients, then their sum, every step within 64 bits.
-  TWide sum = 0;
-  TWide term = numbers[0];
-  TWide remainder = 0;
+  std::int64_t sum = 0;
+  std::int64_t term = numbers[0];
+  std::int64_t remainder = 0;
   bool termNegative = false;
   for (std::size_t k = 0; k < operators.size(); ++k) {
-    const TWide operand = numbers[k + 1];
+    const std::int64_t operand = numbers[k + 1];
     switch (operators[k]) {
       case '+':
       case '-':
-        sum += termNegative ? -term : term;
-        if (!InInt64(sum)) return std::nullopt;
+        if (termNegative ? __builtin_sub_overflow(sum, term, &sum) : __builtin_add_overflow(sum, term, &sum))
+          return std::nullopt;
         term = operand;
         termNegative = operators[k] == '-';
         break;
       case 'x':
-        term *= operand;
+        if (__builtin_mul_overflow(term, operand, &term)) return std::nullopt;
         break;
       default: {
         if (operand == 0) return std::nullopt;
-        const TWide magnitude = operand < 0 ? -operand : operand;
-        const TWide rest = ((term % magnitude) + magnitude) % magnitude;
+        std::int64_t quotient = 0, rest = 0;
+        if (!DivideEuclidean(term, operand, quotient, rest)) return std::nullopt;
         if (rest != 0 && operators.size() > 1) return std::nullopt;
-        term = (term - rest) / operand;
+        term = quotient;
         remainder = rest;
         break;
       }
     }
-    if (!InInt64(term)) return std::nullopt;
   }
-  sum += termNegative ? -term : term;
-  if (!InInt64(sum)) return std::nullopt;
+  if (termNegative ? __builtin_sub_overflow(sum, term, &sum) : __builtin_add_overflow(sum, term, &sum))
+    return std::nullopt;
   return remainder == 0 ? Decimal(sum) : Decimal(sum) + "……" + Decimal(remainder);
 }
 

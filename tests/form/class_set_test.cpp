@@ -85,7 +85,9 @@ TEST_P(ClassSetStepsTest, PrintsEveryWorksheetThenEveryKeyBehindOneDialog) {
   window.form.SetText("kept unless a copy is drawn");
   window.Run(GetParam().Copies);
   EXPECT_EQ(window.log, GetParam().Log);
-  if (window.jobs.empty()) EXPECT_EQ(window.form.Text(), "kept unless a copy is drawn");
+  if (window.jobs.empty()) {
+    EXPECT_EQ(window.form.Text(), "kept unless a copy is drawn");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, ClassSetStepsTest, testing::ValuesIn(kStepsCases),
@@ -149,8 +151,11 @@ TEST_P(ClassSetKeysTest, EachKeyIsItsOwnWorksheetsAndCarriesItsNumber) {
     const std::string header = window.form.FieldText(Edit8);
     const std::string top = "\n" + header + "\n" + MarkLine(header, mark) + "\n";
     EXPECT_EQ(worksheet.substr(0, top.size()), top);
-    for (std::size_t other = 1; other <= 3; ++other)
-      if (other != copy) EXPECT_EQ(key.find("第 " + std::to_string(other) + " 份"), std::string::npos);
+    for (std::size_t other = 1; other <= 3; ++other) {
+      if (other != copy) {
+        EXPECT_EQ(key.find("第 " + std::to_string(other) + " 份"), std::string::npos);
+      }
+    }
   }
   // The last copy stays in the text area.
   EXPECT_EQ(window.form.Text(), window.jobs[2]);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "problem_options.h"
 #include "worksheet_types.h"
 
 namespace kousuan {
@@ -29,6 +30,8 @@ class IWorksheetForm {
   // Adds `line` as the new last line of the text area; throws ETextCapacityError, keeping what fitted,
   // when the text area cannot take all of it.
   virtual void AppendLine(const std::string& line) = 0;
+  // The problem options set in the 出题选项 dialog; a window without the dialog draws as the defaults do.
+  virtual TProblemOptions ProblemOptions() const { return {}; }
 };
 
 // The text each field holds when the program starts.

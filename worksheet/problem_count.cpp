@@ -1,12 +1,13 @@
 #include "problem_count.h"
 
+#include <algorithm>
+
+#include "problem_set.h"
+
 namespace kousuan {
 
-// Placeholder until the counted drawing lands: only the low 64 bits are ever set here.
-std::string TProblemCount::Decimal() const { return std::to_string(low_); }
-
-TProblemCount CountProblems(TOperationKind, TLimitMode, std::int32_t, const TProblemOptions&) {
-  return TProblemCount();
+TProblemCount CountProblems(TOperationKind kind, TLimitMode mode, std::int32_t range, const TProblemOptions& options) {
+  return TProblemCount(ProblemSetFor(kind, mode, std::max<std::int32_t>(range, 10), options)->Count());
 }
 
 }  // namespace kousuan

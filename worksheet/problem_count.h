@@ -4,6 +4,7 @@
 #include <string>
 
 #include "problem_options.h"
+#include "wide_count.h"
 #include "worksheet_types.h"
 
 namespace kousuan {
@@ -13,21 +14,22 @@ namespace kousuan {
 class TProblemCount {
  public:
   TProblemCount() = default;
-  explicit TProblemCount(std::uint64_t value) : low_(value) {}
+  explicit TProblemCount(std::uint64_t value) : value_(value) {}
+  explicit TProblemCount(const TWideCount& value) : value_(value) {}
 
-  bool IsZero() const { return low_ == 0 && high_ == 0; }
-  std::string Decimal() const;  // "0", "45", "1237940039285380274899124224"
+  bool IsZero() const { return value_.IsZero(); }
+  std::string Decimal() const { return value_.Decimal(); }  // "0", "45", "1237940039285380274899124224"
+  const TWideCount& Value() const { return value_; }
 
   friend bool operator==(const TProblemCount&, const TProblemCount&) = default;
 
  private:
-  std::uint64_t low_ = 0;
-  std::uint64_t high_ = 0;
+  TWideCount value_;
 };
 
 // The number of different problems a sheet under these settings draws from (`range` ≥ 10, as the generator
-// raises it): what the 出题选项 dialog shows. With NoRepeats, 3+4 and 4+3 are one problem. Throws EProblemOptions
-// when the settings ask for problems the program cannot count at that range.
+// raises it; a smaller one counts as 10): what the 出题选项 dialog shows. With NoRepeats, 3+4 and 4+3 are one
+// problem. Throws EProblemOptions when the settings ask for problems the program cannot count at that range.
 TProblemCount CountProblems(TOperationKind kind, TLimitMode mode, std::int32_t range, const TProblemOptions& options);
 
 }  // namespace kousuan

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "wide_count.h"
+
+namespace kousuan {
+
+// Divisions counted divisor by divisor: each divisor b of first … last stands for Constant(t) + Slope·b
+// problems (its dividends, or its dividends and what follows them), where t = quotientOf / b, truncating, and
+// Slope is 0 or −1. The quotient t takes about 2·√quotientOf values, and over each run of divisors sharing one the
+// count is a line, so running totals per run (92,682 of them at the largest range) find the divisor of any index:
+// a binary search over the runs, then one over the run's divisors by their closed-form total.
+class TDivisorBlocks {
+ public:
+  using TConstant = std::function<TWideCount(std::uint64_t t)>;
+
+  TDivisorBlocks(std::uint64_t first, std::uint64_t last, std::uint64_t quotientOf, const TConstant& constant,
+                 int slope);
+
+  const TWideCount& Count() const { return count_; }
+
+  struct TPlace {
+    std::uint64_t Divisor;
+    std::uint64_t Quotient;  // quotientOf / Divisor
+    TWideCount Within;       // which of the divisor's problems
+  };
+  TPlace At(const TWideCount& index) const;
+
+ private:
+  struct TRun {
+    std::uint64_t First;
+    std::uint64_t Last;
+    std::uint64_t Quotient;
+    TWideCount Constant;
+    TWideCount Before;
+  };
+  // The problems of divisors first … first + k − 1 of a run.
+  TWideCount Through(const TRun& run, std::uint64_t k) const;
+
+  int slope_;
+  std::vector<TRun> runs_;
+  TWideCount count_;
+};
+
+}  // namespace kousuan

@@ -1,0 +1,100 @@
+#include "product_counts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace kousuan {
+namespace {
+
+// The largest r with r·r ≤ most, most below 2^62.
+std::uint64_t RootOf(std::uint64_t most) {
+  auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(most)));
+  while (root * root > most) --root;
+  while ((root + 1) * (root + 1) <= most) ++root;
+  return root;
+}
+
+// The first index whose running total passes `index`: the entry that holds it.
+std::size_t EntryHolding(const std::vector<std::uint64_t>& before, std::uint64_t index) {
+  return static_cast<std::size_t>(std::upper_bound(before.begin(), before.end(), index) - before.begin()) - 1;
+}
+
+}  // namespace
+
+TProductPairs::TProductPairs(std::uint64_t most) : most_(most) {
+  const std::uint64_t root = most < 4 ? 1 : RootOf(most);
+  diagonal_ = root >= 2 ? root - 1 : 0;
+  for (std::uint64_t u = 2; u <= root; ++u) {
+    before_.push_back(strict_);
+    strict_ += most / u - u;
+  }
+}
+
+std::pair<std::uint64_t, std::uint64_t> TProductPairs::StrictAt(std::uint64_t index) const {
+  const std::size_t entry = EntryHolding(before_, index);
+  const std::uint64_t u = 2 + entry;
+  return {u, u + 1 + (index - before_[entry])};
+}
+
+std::pair<std::uint64_t, std::uint64_t> TProductPairs::OrderedAt(std::uint64_t index) const {
+  if (index < diagonal_) return {2 + index, 2 + index};
+  const auto [u, v] = StrictAt((index - diagonal_) / 2);
+  return (index - diagonal_) % 2 == 0 ? std::pair{u, v} : std::pair{v, u};
+}
+
+std::pair<std::uint64_t, std::uint64_t> TProductPairs::UnorderedAt(std::uint64_t index) const {
+  if (index < diagonal_) return {2 + index, 2 + index};
+  return StrictAt(index - diagonal_);
+}
+
+std::uint64_t TProductTriples::TableSize(std::uint64_t most, std::uint64_t least) {
+  std::uint64_t size = 0;
+  for (std::uint64_t x = least; x * x * x <= most; ++x) {
+    const std::uint64_t root = RootOf(most / x);
+    if (root >= x) size += root - x + 1;
+  }
+  return size;
+}
+
+TProductTriples::TProductTriples(std::uint64_t most, std::uint64_t least) : most_(most) {
+  if (least < 1) throw std::invalid_argument("TProductTriples: numbers start at 1 or more");
+  std::uint64_t total = 0;
+  for (std::uint64_t x = least; x * x * x <= most; ++x) {
+    for (std::uint64_t y = x; x * y * y <= most; ++y) {
+      const std::uint64_t zMost = most / (x * y);
+      // z = y, then each z above y: the orders a sorted triple stands for.
+      const std::uint64_t atY = x == y ? 1 : 3, aboveY = x == y ? 3 : 6;
+      pairs_.emplace_back(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
+      before_.push_back(total);
+      total += atY + aboveY * (zMost - y);
+    }
+  }
+  ordered_ = total;
+}
+
+std::array<std::uint64_t, 3> TProductTriples::OrderedAt(std::uint64_t index) const {
+  const std::size_t entry = EntryHolding(before_, index);
+  const std::uint64_t x = pairs_[entry].first, y = pairs_[entry].second;
+  std::uint64_t rest = index - before_[entry];
+  const std::uint64_t atY = x == y ? 1 : 3, aboveY = x == y ? 3 : 6;
+  std::uint64_t z = y, order = rest;
+  if (rest >= atY) {
+    rest -= atY;
+    z = y + 1 + rest / aboveY;
+    order = rest % aboveY;
+  }
+  // The distinct orders of (x, y, z), in a fixed sequence.
+  const std::uint64_t sorted[3] = {x, y, z};
+  static constexpr int kOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  std::array<std::array<std::uint64_t, 3>, 6> distinct{};
+  int count = 0;
+  for (const auto& orderOf : kOrders) {
+    const std::array<std::uint64_t, 3> triple{sorted[orderOf[0]], sorted[orderOf[1]], sorted[orderOf[2]]};
+    if (std::find(distinct.begin(), distinct.begin() + count, triple) == distinct.begin() + count)
+      distinct[count++] = triple;
+  }
+  return distinct[order];
+}
+
+}  // namespace kousuan

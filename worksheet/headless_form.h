@@ -18,6 +18,7 @@ class THeadlessWorksheetForm : public IWorksheetForm {
   void SetField(TWorksheetField field, std::string text) { fields_[field] = std::move(text); }
   void SetOperation(TOperationKind kind) { operation_ = kind; }
   void SetLimitMode(TLimitMode mode) { limitMode_ = mode; }
+  void SetProblemOptions(const TProblemOptions& options) { options_ = options; }
   // Stands for text the user typed; subject to the same capacity.
   void SetText(std::string text);
 
@@ -29,12 +30,14 @@ class THeadlessWorksheetForm : public IWorksheetForm {
   void SetRangeText(const std::string& text) override { fields_[TWorksheetField::Edit1] = text; }
   TOperationKind SelectedOperation() const override { return operation_; }
   TLimitMode SelectedLimitMode() const override { return limitMode_; }
+  TProblemOptions ProblemOptions() const override { return options_; }
   void AppendLine(const std::string& line) override;
 
  private:
   std::map<TWorksheetField, std::string> fields_;
   TOperationKind operation_ = TOperationKind::okAdd;
   TLimitMode limitMode_ = TLimitMode::lmResult;
+  TProblemOptions options_;
   std::string text_;
   std::size_t units_ = 0;  // Utf16Length(text_), kept as the text grows
 };

@@ -5,6 +5,8 @@
 
 #include "errors.h"
 #include "field_conversion.h"
+#include "option_cells.h"
+#include "option_drawing.h"
 #include "problem_drawing.h"
 #include "text_capacity.h"
 #include "typed_characters.h"
@@ -70,16 +72,30 @@ std::string MarkLine(std::string_view header, std::string_view mark) {
   return line;
 }
 
+// The options' drawing and cells, when any option is set; with none the sheet is drawn exactly as the window alone
+// draws it.
+struct TOptionSheet {
+  TOptionSheet(TOperationKind kind, TLimitMode mode, std::int32_t range, const TProblemOptions& options)
+      : Drawing(kind, mode, range, options), Layout(Drawing.Set(), options.Blank) {}
+  TOptionDrawing Drawing;
+  TCellLayout Layout;
+};
+
 void GenerateWorksheet(IWorksheetForm& form, TRandomSource& random, std::string_view mark) {
   using enum TWorksheetField;
   const std::int32_t columns = ParseFieldInt(form.FieldText(Edit3));
   const std::int32_t rows = ParseFieldInt(form.FieldText(Edit2));
   const std::int32_t range = std::max(ParseFieldInt(form.FieldText(Edit1)), kSmallestRange);
   form.SetRangeText(IntToText(range));
-  form.AppendLine("");
 
   const TOperationKind operation = form.SelectedOperation();
   const TLimitMode limitMode = form.SelectedLimitMode();
+  const TProblemOptions options = form.ProblemOptions();
+  // Settings that allow no problem stop here, before the text area changes.
+  std::optional<TOptionSheet> optionSheet;
+  if (!options.IsDefault()) optionSheet.emplace(operation, limitMode, range, options);
+  form.AppendLine("");
+
   TLazySetting headerInterval(form, Edit7);
   TLazySetting columnSpacing(form, Edit4);
   TLazySetting rowSpacing(form, Edit5);
@@ -99,11 +115,21 @@ void GenerateWorksheet(IWorksheetForm& form, TRandomSource& random, std::string_
     // once it is that long, and a huge spacing is cut to a length that already overflows: the text that
     // fits is the same, without building gigabytes first.
     std::string rowText;
-    for (std::int64_t column = 0; column < columns && rowText.size() <= kTextCapacity; ++column) {
+    std::size_t rowUnits = 0;
+    for (std::int64_t column = 0; column < columns && rowUnits <= kTextCapacity; ++column) {
+      if (optionSheet) {
+        const TDrawnProblem drawn = optionSheet->Drawing.Next(random);
+        const std::int32_t spacing = std::min<std::int32_t>(columnSpacing.Value(), kTextCapacity);
+        const TCellLayout::TCell cell = optionSheet->Layout.Cell(drawn, spacing);
+        rowText += cell.Text;
+        rowUnits += cell.Units;
+        continue;
+      }
       const char op = ChooseOperator(operation, random);
       const TProblem problem = DrawProblem(op, limitMode, range, random);
       const std::int32_t spacing = std::min<std::int32_t>(columnSpacing.Value(), kTextCapacity);
       rowText += FormatProblemCell(problem, spacing);
+      rowUnits = rowText.size();
     }
     form.AppendLine(rowText);
 

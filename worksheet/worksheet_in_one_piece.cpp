@@ -17,6 +17,7 @@ class TCollectingForm final : public IWorksheetForm {
   void SetRangeText(const std::string& text) override { form_.SetRangeText(text); }
   TOperationKind SelectedOperation() const override { return form_.SelectedOperation(); }
   TLimitMode SelectedLimitMode() const override { return form_.SelectedLimitMode(); }
+  TProblemOptions ProblemOptions() const override { return form_.ProblemOptions(); }
 
   void AppendLine(const std::string& line) override {
     const TAppendPlan plan = PlanAppendLine(units_, endsWithBreakOrEmpty_, line);

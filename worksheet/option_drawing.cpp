@@ -1,0 +1,104 @@
+#include "option_drawing.h"
+
+namespace kousuan {
+namespace {
+
+std::string NoProblemMessage(TOperationKind kind, const TProblemOptions& options) {
+  const bool divides = kind == TOperationKind::okDivide || kind == TOperationKind::okMultiplyDivide;
+  if (options.Numbers == 3 && divides && options.Remainder == TRemainderRule::rrAlways)
+    return "按现在的设置，一道题也出不了：三个数的题里，除法每一步都要除尽，不能再要求“都有余数”。"
+           "请把“余数”改成“不限”或“都能除尽”，或者改回两个数。";
+  return "按现在的设置，一道题也出不了：没有一道题能同时满足所有的要求。"
+         "请在“出题选项”里放宽一些要求（进位、退位、表内、余数、不出太简单的题），或者把范围改大一些。";
+}
+
+}  // namespace
+
+TOptionDrawing::TOptionDrawing(TOperationKind kind, TLimitMode mode, std::int32_t range, const TProblemOptions& options)
+    : set_(ProblemSetFor(kind, mode, range, options)), options_(options), unused_(set_->Count()) {
+  if (set_->Count().IsZero()) throw EProblemOptions(NoProblemMessage(kind, options));
+}
+
+TWideCount TOptionDrawing::NextIndex(TRandomSource& random) {
+  if (!options_.NoRepeats) return RandomBelow(random, set_->Count());
+  if (unused_.IsZero()) {
+    // Every problem has been on the sheet: a new round.
+    unused_ = set_->Count();
+    moved_.clear();
+  }
+  const TWideCount place = RandomBelow(random, unused_);
+  unused_ -= 1;
+  const auto at = [this](const TWideCount& i) {
+    const auto found = moved_.find(i);
+    return found == moved_.end() ? i : found->second;
+  };
+  const TWideCount drawn = at(place);
+  // The last unused problem takes the drawn one's place.
+  moved_[place] = at(unused_);
+  moved_.erase(unused_);
+  return drawn;
+}
+
+TDrawnProblem TOptionDrawing::Next(TRandomSource& random) {
+  TDrawnProblem drawn{set_->At(NextIndex(random)), -1};
+  TChainProblem& problem = drawn.Problem;
+  // A pair numbered once stands for both its orders.
+  if (set_->OnePerPair() && problem.Numbers[0] != problem.Numbers[1] && random.Below(2) == 1)
+    std::swap(problem.Numbers[0], problem.Numbers[1]);
+  drawn.Blank = BlankFor(problem, random);
+  return drawn;
+}
+
+int TOptionDrawing::BlankFor(const TChainProblem& problem, TRandomSource& random) const {
+  if (options_.Blank == TBlankPlace::bpResult) return -1;
+  if (options_.Blank == TBlankPlace::bpBoth && random.Below(2) == 0) return -1;
+  int places[3];
+  const int count = AnswerablePlaces(problem, places);
+  // With no number to ask for, the result is asked for instead.
+  if (count == 0) return -1;
+  return places[random.Below(static_cast<std::uint64_t>(count))];
+}
+
+int AnswerablePlaces(const TChainProblem& problem, int places[3]) {
+  if (!ValueOf(problem).Defined) return 0;
+  // Each step's left number is the running result; a number is found again from the result when its own step
+  // gives a different result for each value of it and every later step keeps results apart.
+  TWideCount running[3];
+  running[0] = static_cast<std::uint64_t>(problem.Numbers[0]);
+  bool keepsApart[3] = {true, true, true};  // keepsApart[s]: step s tells its left numbers apart
+  for (int s = 0; s + 1 < problem.Count; ++s) {
+    const TWideCount right = static_cast<std::uint64_t>(problem.Numbers[s + 1]);
+    switch (problem.Operators[s]) {
+      case '+':
+        running[s + 1] = running[s] + right;
+        break;
+      case '-':
+        running[s + 1] = running[s] >= right ? running[s] - right : right - running[s];
+        break;
+      case 'x':
+        running[s + 1] = running[s] * right;
+        keepsApart[s] = !right.IsZero();
+        break;
+      default:
+        running[s + 1] = running[s] / right;
+        break;
+    }
+  }
+  int count = 0;
+  for (int p = 0; p < problem.Count; ++p) {
+    bool found = true;
+    if (p > 0) {
+      // The step's right number: a factor beside 0, or a divisor when the quotient is 0, could be anything.
+      const char op = problem.Operators[p - 1];
+      if (op == 'x') found = !running[p - 1].IsZero();
+      if (op == '/') found = !running[p].IsZero();
+    } else {
+      found = keepsApart[0];
+    }
+    for (int s = p == 0 ? 1 : p; s + 1 < problem.Count && found; ++s) found = keepsApart[s];
+    if (found) places[count++] = p;
+  }
+  return count;
+}
+
+}  // namespace kousuan

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "chain_problem.h"
+#include "problem_options.h"
+#include "problem_set.h"
+#include "random_source.h"
+#include "wide_count.h"
+#include "worksheet_types.h"
+
+namespace kousuan {
+
+// A problem drawn for a cell, and where the child writes: after "=", or in place of one of its numbers.
+struct TDrawnProblem {
+  TChainProblem Problem;
+  int Blank = -1;  // −1: the result; otherwise the number it replaces, 0 … Count − 1
+};
+
+// The problems of one sheet under the options: each drawn uniformly from every problem the settings allow, or with
+// 不重复 from those not yet on the sheet (every problem once before any comes again, when the sheet asks for more
+// than there are). The blank goes where the options say, always where its answer follows from the rest.
+class TOptionDrawing {
+ public:
+  // Throws EProblemOptions when the settings allow no problem at all, or cannot be counted at this range.
+  TOptionDrawing(TOperationKind kind, TLimitMode mode, std::int32_t range, const TProblemOptions& options);
+
+  const TProblemSet& Set() const { return *set_; }
+  TDrawnProblem Next(TRandomSource& random);
+
+ private:
+  TWideCount NextIndex(TRandomSource& random);
+  int BlankFor(const TChainProblem& problem, TRandomSource& random) const;
+
+  struct THash {
+    std::size_t operator()(const TWideCount& value) const {
+      return std::hash<std::uint64_t>()(value.Low() ^ (value.High() * 0x9E3779B97F4A7C15u));
+    }
+  };
+
+  std::shared_ptr<const TProblemSet> set_;
+  TProblemOptions options_;
+  // Drawing without replacement, Fisher–Yates over the numbers 0 … count − 1 with only the moved ones kept: the
+  // first `unused_` places hold the problems not yet drawn in this round.
+  TWideCount unused_;
+  std::unordered_map<TWideCount, TWideCount, THash> moved_;
+};
+
+// The places in `problem` a blank may take: each number whose value follows from the others and the result
+// (not the 5 of 0x5=0, nor the divisor of 0/5=0), in order.
+int AnswerablePlaces(const TChainProblem& problem, int places[3]);
+
+}  // namespace kousuan

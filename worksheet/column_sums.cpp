@@ -52,65 +52,53 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
   ownBits_.resize(sums_);
   localOf_.assign(sums_, std::vector<std::uint32_t>(states_, 0));
   locals_.assign(sums_, 0);
-  std::vector<std::vector<TState>> localValue(sums_);
+  localValue_.resize(sums_);
   for (int j = 0; j < sums_; ++j) {
     TState own = bit(oweBit_[j]) | bit(carriedBit_[j]) | (j == 0 ? bit(equalBit_) : 0);
     for (const int v : {shape_.Sums[j].Chosen, DerivedNumber(j)}) own |= bit(tightBit_[v]) | bit(zeroBit_[v]);
     ownBits_[j] = own;
     for (TState state = 0; state < states_; ++state) {
       if ((state & ~own) != 0) continue;
-      localOf_[j][state] = static_cast<std::uint32_t>(localValue[j].size());
-      localValue[j].push_back(state);
+      localOf_[j][state] = static_cast<std::uint32_t>(localValue_[j].size());
+      localValue_[j].push_back(state);
     }
     for (TState state = 0; state < states_; ++state) localOf_[j][state] = localOf_[j][state & own];
-    locals_[j] = static_cast<std::uint32_t>(localValue[j].size());
+    locals_[j] = static_cast<std::uint32_t>(localValue_[j].size());
     groupTable_.push_back(groupTableStride_);
     groupTableStride_ += locals_[j] * 10;
   }
-  for (int column = 0; column < columns_; ++column) {
-    for (int j = 0; j < sums_; ++j) {
-      for (std::uint32_t local = 0; local < locals_[j]; ++local) {
-        for (int shared = 0; shared < 10; ++shared) {
-          groupOffset_.push_back(static_cast<std::uint32_t>(groups_.size()));
-          const std::size_t first = groups_.size();
-          std::vector<std::pair<TState, TChoice>> found;
-          for (int chosen = 0; chosen < 10; ++chosen) {
-            for (int carryIn = 0; carryIn < 2; ++carryIn) {
-              // Nothing carries into the units, and nothing at all when no step may carry.
-              if (carryIn == 1 && (column == 0 || shape_.Carry == TCarryRule::crNever)) continue;
-              TChoice choice{static_cast<std::uint8_t>(chosen), static_cast<std::uint8_t>(carryIn), 0};
-              const TState next = AfterSum(localValue[j][local], j, shared, choice, column);
-              if (next != kDead) found.emplace_back(next, choice);
-            }
-          }
-          for (const auto& [next, choice] : found) {
-            std::size_t g = first;
-            while (g < groups_.size() && groups_[g].Bits != next) ++g;
-            if (g == groups_.size()) groups_.push_back({next, 0, 0});
-          }
-          for (std::size_t g = first; g < groups_.size(); ++g) {
-            groups_[g].FirstChoice = static_cast<std::uint32_t>(choices_.size());
-            for (const auto& [next, choice] : found)
-              if (next == groups_[g].Bits) choices_.push_back(choice);
-            groups_[g].Choices = static_cast<std::uint32_t>(choices_.size()) - groups_[g].FirstChoice;
-          }
-        }
-      }
-    }
-  }
-  groupOffset_.push_back(static_cast<std::uint32_t>(groups_.size()));
+  groupSpan_.assign(groupTableStride_ * columns_, {kNotYet, kNotYet});
 
   // Which states the columns from the left can reach at all: only those are given a place and counted.
-  slot_.assign(static_cast<std::size_t>(columns_) * states_ * (1 + 10 * sums_), kNoSlot);
+  keys_.assign(4096, 0);
+  slots_.assign(4096, 0);
   struct TEntry {
     TState State;
     int Shared;
   };
   std::vector<std::vector<std::vector<TEntry>>> reached(columns_, std::vector<std::vector<TEntry>>(sums_ + 1));
   const auto reach = [&](int column, int layer, TState state, int shared) {
-    std::uint32_t& slot = slot_[SlotAt(column, layer, state, shared)];
-    if (slot != kNoSlot) return;
-    slot = static_cast<std::uint32_t>(ways_.size());
+    const std::uint64_t key = KeyOf(column, layer, state, shared);
+    std::uint32_t* slot = FindSlot(key);
+    if (slot != nullptr) return;
+    if (2 * (ways_.size() + 1) > keys_.size()) {
+      // Twice the room, every key placed again.
+      std::vector<std::uint64_t> keys(keys_.size() * 2, 0);
+      std::vector<std::uint32_t> slots(keys.size(), 0);
+      keys.swap(keys_);
+      slots.swap(slots_);
+      for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0) {
+          std::size_t at = keys[i] * 0x9E3779B97F4A7C15u >> 32 & (keys_.size() - 1);
+          while (keys_[at] != 0) at = (at + 1) & (keys_.size() - 1);
+          keys_[at] = keys[i];
+          slots_[at] = slots[i];
+        }
+    }
+    std::size_t at = key * 0x9E3779B97F4A7C15u >> 32 & (keys_.size() - 1);
+    while (keys_[at] != 0) at = (at + 1) & (keys_.size() - 1);
+    keys_[at] = key;
+    slots_[at] = static_cast<std::uint32_t>(ways_.size());
     ways_.emplace_back();
     reached[column][layer].push_back({state, shared});
   };
@@ -124,6 +112,7 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
     }
     for (int j = 0; j < sums_; ++j) {
       for (const TEntry& entry : reached[column][j + 1]) {
+        WorkOutGroups(column, j, entry.State, entry.Shared);
         for (const TGroup& group : Groups(column, j, entry.State, entry.Shared)) {
           const TState next = (entry.State & ~ownBits_[j]) | group.Bits;
           if (j + 1 < sums_) {
@@ -154,7 +143,7 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
           const TWideCount& ahead = Ahead(column, j, (entry.State & ~ownBits_[j]) | group.Bits, entry.Shared);
           if (!ahead.IsZero()) total += ahead * TWideCount(group.Choices);
         }
-        ways_[slot_[SlotAt(column, j + 1, entry.State, entry.Shared)]] = total;
+        ways_[SlotOf(KeyOf(column, j + 1, entry.State, entry.Shared))] = total;
       }
     }
     for (const TEntry& entry : reached[column][0]) {
@@ -163,7 +152,7 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
         const TState next = AfterDigit(entry.State, shape_.Shared, shared, column);
         if (next != kDead) total += Ways(column, 1, next, shared);
       }
-      ways_[slot_[SlotAt(column, 0, entry.State, 0)]] = total;
+      ways_[SlotOf(KeyOf(column, 0, entry.State, 0))] = total;
     }
   }
   count_ = Ways(columns_ - 1, 0, start_, 0);
@@ -176,14 +165,27 @@ int TColumnSums::DerivedNumber(int j) const {
   return sum.Sum;
 }
 
-std::size_t TColumnSums::SlotAt(int column, int layer, TState state, int sharedDigit) const {
-  const std::size_t columnStart = static_cast<std::size_t>(column) * states_ * (1 + 10 * sums_);
-  if (layer == 0) return columnStart + state;
-  return columnStart + states_ + (static_cast<std::size_t>(layer - 1) * states_ + state) * 10 + sharedDigit;
+std::uint64_t TColumnSums::KeyOf(int column, int layer, TState state, int sharedDigit) const {
+  // Never 0, which marks an empty place.
+  return ((static_cast<std::uint64_t>(column) * (sums_ + 1) + layer) * states_ + state) * 10 + sharedDigit + 1;
+}
+
+std::uint32_t* TColumnSums::FindSlot(std::uint64_t key) {
+  for (std::size_t at = key * 0x9E3779B97F4A7C15u >> 32 & (keys_.size() - 1);; at = (at + 1) & (keys_.size() - 1)) {
+    if (keys_[at] == key) return &slots_[at];
+    if (keys_[at] == 0) return nullptr;
+  }
+}
+
+const std::uint32_t& TColumnSums::SlotOf(std::uint64_t key) const {
+  for (std::size_t at = key * 0x9E3779B97F4A7C15u >> 32 & (keys_.size() - 1);; at = (at + 1) & (keys_.size() - 1)) {
+    if (keys_[at] == key) return slots_[at];
+    if (keys_[at] == 0) throw std::logic_error("TColumnSums: a state no column reaches");
+  }
 }
 
 const TWideCount& TColumnSums::Ways(int column, int layer, TState state, int sharedDigit) const {
-  return ways_[slot_[SlotAt(column, layer, state, sharedDigit)]];
+  return ways_[SlotOf(KeyOf(column, layer, state, sharedDigit))];
 }
 
 const TWideCount& TColumnSums::Ahead(int column, int j, TState state, int sharedDigit) const {
@@ -192,10 +194,47 @@ const TWideCount& TColumnSums::Ahead(int column, int j, TState state, int shared
   return endWays_[state];
 }
 
+std::size_t TColumnSums::GroupSpanAt(int column, int j, TState state, int sharedDigit) const {
+  return static_cast<std::size_t>(column) * groupTableStride_ + groupTable_[j] +
+         static_cast<std::size_t>(localOf_[j][state]) * 10 + sharedDigit;
+}
+
+void TColumnSums::WorkOutGroups(int column, int j, TState state, int sharedDigit) {
+  std::pair<std::uint32_t, std::uint32_t>& span = groupSpan_[GroupSpanAt(column, j, state, sharedDigit)];
+  if (span.first != kNotYet) return;
+  const std::size_t first = groups_.size();
+  TChoice found[20];
+  TState leads[20];
+  int count = 0;
+  for (int chosen = 0; chosen < 10; ++chosen) {
+    for (int carryIn = 0; carryIn < 2; ++carryIn) {
+      // Nothing carries into the units, and nothing at all when no step may carry.
+      if (carryIn == 1 && (column == 0 || shape_.Carry == TCarryRule::crNever)) continue;
+      TChoice choice{static_cast<std::uint8_t>(chosen), static_cast<std::uint8_t>(carryIn), 0};
+      const TState next = AfterSum(localValue_[j][localOf_[j][state]], j, sharedDigit, choice, column);
+      if (next == kDead) continue;
+      found[count] = choice;
+      leads[count++] = next;
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    std::size_t g = first;
+    while (g < groups_.size() && groups_[g].Bits != leads[i]) ++g;
+    if (g == groups_.size()) groups_.push_back({leads[i], 0, 0});
+  }
+  for (std::size_t g = first; g < groups_.size(); ++g) {
+    groups_[g].FirstChoice = static_cast<std::uint32_t>(choices_.size());
+    for (int i = 0; i < count; ++i)
+      if (leads[i] == groups_[g].Bits) choices_.push_back(found[i]);
+    groups_[g].Choices = static_cast<std::uint32_t>(choices_.size()) - groups_[g].FirstChoice;
+  }
+  span = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(groups_.size())};
+}
+
 TColumnSums::TGroupSpan TColumnSums::Groups(int column, int j, TState state, int sharedDigit) const {
-  const std::size_t at = static_cast<std::size_t>(column) * groupTableStride_ + groupTable_[j] +
-                         static_cast<std::size_t>(localOf_[j][state]) * 10 + sharedDigit;
-  return {groups_.data() + groupOffset_[at], groups_.data() + groupOffset_[at + 1]};
+  const std::pair<std::uint32_t, std::uint32_t>& span = groupSpan_[GroupSpanAt(column, j, state, sharedDigit)];
+  if (span.first == kNotYet) throw std::logic_error("TColumnSums: a state no column reaches");
+  return {groups_.data() + span.first, groups_.data() + span.second};
 }
 
 TColumnSums::TState TColumnSums::AfterDigit(TState state, int number, int digit, int column) const {

@@ -77,9 +77,8 @@ class TColumnSums {
   TState AfterSum(TState state, int sum, int sharedDigit, TChoice& choice, int column) const;
   TGroupSpan Groups(int column, int sum, TState state, int sharedDigit) const;
   int DerivedNumber(int sum) const;
-  // Where the count of a layer's state is kept: layer 0 of a column is the state entering it, layer j + 1 the
-  // state (with the shared digit) before its sum j; the column below 0 is the end.
-  std::size_t SlotAt(int column, int layer, TState state, int sharedDigit) const;
+  // The count of a layer's state: layer 0 of a column is the state entering it, layer j + 1 the state (with the
+  // shared digit) before its sum j; the column below 0 is the end.
   const TWideCount& Ways(int column, int layer, TState state, int sharedDigit) const;
   const TWideCount& Ahead(int column, int sum, TState state, int sharedDigit) const;
 
@@ -98,14 +97,23 @@ class TColumnSums {
   std::vector<TState> ownBits_;
   std::vector<std::vector<std::uint32_t>> localOf_;  // [sum][state]
   std::vector<std::uint32_t> locals_;                // [sum]: how many values the own bits take
-  std::vector<std::size_t> groupTable_;              // [sum]: where its column-0 offsets start
-  std::size_t groupTableStride_ = 0;                 // offsets per column
-  std::vector<std::uint32_t> groupOffset_;
+  std::vector<std::size_t> groupTable_;              // [sum]: where its column-0 spans start
+  std::size_t groupTableStride_ = 0;                 // spans per column
+  // Worked out when a reachable state first needs them: [begin, end) in groups_, begin kNotYet before.
+  static constexpr std::uint32_t kNotYet = ~std::uint32_t{0};
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> groupSpan_;
+  std::vector<std::vector<TState>> localValue_;  // [sum][small index]: the bits themselves
+  std::size_t GroupSpanAt(int column, int sum, TState state, int sharedDigit) const;
+  void WorkOutGroups(int column, int sum, TState state, int sharedDigit);
   std::vector<TGroup> groups_;
   std::vector<TChoice> choices_;
-  // Counts of the reachable states only: slot_ holds each one's place in ways_, or kNoSlot.
-  static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
-  std::vector<std::uint32_t> slot_;
+  // Counts of the reachable states only, found by their layer, state and shared digit in a small open hash: the
+  // states the columns could be in are thousands, the ones they reach a few hundred.
+  std::uint64_t KeyOf(int column, int layer, TState state, int sharedDigit) const;
+  std::uint32_t* FindSlot(std::uint64_t key);
+  const std::uint32_t& SlotOf(std::uint64_t key) const;
+  std::vector<std::uint64_t> keys_;  // 0 where empty
+  std::vector<std::uint32_t> slots_;
   std::vector<TWideCount> ways_;
   std::vector<TWideCount> endWays_;  // [state]: 1 where the problem may end
   TWideCount count_;

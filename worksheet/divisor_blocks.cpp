@@ -2,21 +2,26 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace kousuan {
 
-TDivisorBlocks::TDivisorBlocks(std::uint64_t first, std::uint64_t last, std::uint64_t quotientOf,
-                               const TConstant& constant, int slope)
-    : slope_(slope) {
+TDivisorBlocks::TDivisorBlocks(std::uint64_t first, std::uint64_t last, std::uint64_t quotientOf, TConstant constant,
+                               int slope)
+    : last_(last), quotientOf_(quotientOf), constant_(std::move(constant)), slope_(slope) {
   if (slope != 0 && slope != -1) throw std::invalid_argument("TDivisorBlocks: the slope is 0 or -1");
-  for (std::uint64_t b = first; b <= last && b != 0;) {
-    const std::uint64_t t = quotientOf / b;
-    const std::uint64_t end = t == 0 ? last : std::min(last, quotientOf / t);
-    TRun run{b, end, t, constant(t), count_};
-    count_ += Through(run, end - b + 1);
-    runs_.push_back(run);
-    b = end + 1;
+  for (std::uint64_t b = first, runs = 0; b <= last && b != 0; ++runs) {
+    if (runs % kRunsPerMark == 0) marks_.push_back({b, count_});
+    const TRun run = RunFrom(b);
+    count_ += Through(run, run.Last - run.First + 1);
+    b = run.Last + 1;
   }
+}
+
+TDivisorBlocks::TRun TDivisorBlocks::RunFrom(std::uint64_t first) const {
+  const std::uint64_t t = quotientOf_ / first;
+  const std::uint64_t end = t == 0 ? last_ : std::min(last_, quotientOf_ / t);
+  return {first, end, t, constant_(t)};
 }
 
 TWideCount TDivisorBlocks::Through(const TRun& run, std::uint64_t k) const {
@@ -30,10 +35,17 @@ TWideCount TDivisorBlocks::Through(const TRun& run, std::uint64_t k) const {
 
 TDivisorBlocks::TPlace TDivisorBlocks::At(const TWideCount& index) const {
   if (index >= count_) throw std::out_of_range("TDivisorBlocks::At: no problem of that index");
-  const auto next = std::upper_bound(runs_.begin(), runs_.end(), index,
-                                     [](const TWideCount& value, const TRun& run) { return value < run.Before; });
-  const TRun& run = *(next - 1);
-  const TWideCount within = index - run.Before;
+  const auto mark = std::upper_bound(marks_.begin(), marks_.end(), index,
+                                     [](const TWideCount& value, const TMark& m) { return value < m.Before; }) -
+                    1;
+  TWideCount within = index - mark->Before;
+  TRun run = RunFrom(mark->First);
+  for (;;) {
+    const TWideCount all = Through(run, run.Last - run.First + 1);
+    if (within < all) break;
+    within -= all;
+    run = RunFrom(run.Last + 1);
+  }
   // The most divisors from the run's first whose problems all come before `within`.
   std::uint64_t low = 0, high = run.Last - run.First;
   while (low < high) {

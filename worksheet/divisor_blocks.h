@@ -12,14 +12,14 @@ namespace kousuan {
 // Divisions counted divisor by divisor: each divisor b of first … last stands for Constant(t) + Slope·b
 // problems (its dividends, or its dividends and what follows them), where t = quotientOf / b, truncating, and
 // Slope is 0 or −1. The quotient t takes about 2·√quotientOf values, and over each run of divisors sharing one the
-// count is a line, so running totals per run (92,682 of them at the largest range) find the divisor of any index:
-// a binary search over the runs, then one over the run's divisors by their closed-form total.
+// count is a line, so a running total kept at every 16th run (5,793 of them at the largest range) finds the divisor
+// of any index: a binary search over those, a walk over at most 16 runs, then a binary search over the run's
+// divisors by their closed-form total.
 class TDivisorBlocks {
  public:
   using TConstant = std::function<TWideCount(std::uint64_t t)>;
 
-  TDivisorBlocks(std::uint64_t first, std::uint64_t last, std::uint64_t quotientOf, const TConstant& constant,
-                 int slope);
+  TDivisorBlocks(std::uint64_t first, std::uint64_t last, std::uint64_t quotientOf, TConstant constant, int slope);
 
   const TWideCount& Count() const { return count_; }
 
@@ -36,13 +36,21 @@ class TDivisorBlocks {
     std::uint64_t Last;
     std::uint64_t Quotient;
     TWideCount Constant;
-    TWideCount Before;
   };
+  TRun RunFrom(std::uint64_t first) const;
   // The problems of divisors first … first + k − 1 of a run.
   TWideCount Through(const TRun& run, std::uint64_t k) const;
 
+  static constexpr int kRunsPerMark = 16;
+  struct TMark {
+    std::uint64_t First;  // the first divisor of the run the mark stands at
+    TWideCount Before;    // problems of every divisor before it
+  };
+
+  std::uint64_t last_, quotientOf_;
+  TConstant constant_;
   int slope_;
-  std::vector<TRun> runs_;
+  std::vector<TMark> marks_;
   TWideCount count_;
 };
 

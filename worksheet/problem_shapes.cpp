@@ -522,31 +522,17 @@ std::unique_ptr<TProblemShape> Joined(std::unique_ptr<TProblemShape> first, std:
   return std::make_unique<TJoinedShape>(std::move(parts));
 }
 
-// ---- How far each hard pattern can be counted within the time a dialog may take to show it.
+// ---- How far the hard patterns are counted: each within a few milliseconds, so that the dialog's count stays
+// live. Chains of three products or divisions go through about 2·range^(2/3) factor pairs (62,000 at ten million);
+// a × b ÷ c counts the divisors of every product up to the range, and in 运算数 mode every pair a, c.
 
-constexpr std::uint64_t kTriplesTableMost = 300'000;       // pairs (x, y): about a 4 MB table, a few milliseconds
-constexpr std::int64_t kProductQuotientMost = 100'000;     // a × b ÷ c in 结果 mode
-constexpr std::int64_t kOperandProductQuotientMost = 300;  // a × b ÷ c in 运算数 mode
+constexpr std::int64_t kTriplesMost = 10'000'000;
+constexpr std::int64_t kProductQuotientMost = 100'000;
+constexpr std::int64_t kOperandProductQuotientMost = 300;
 
 [[noreturn]] void TooLarge(std::string_view what, std::int64_t most) {
-  throw EProblemOptions("按现在的设置，" + std::string(what) + "的范围最大只能到 " + std::to_string(most) +
+  throw EProblemOptions("按现在的设置，" + std::string(what) + "时范围最大只能到 " + std::to_string(most) +
                         "，请把范围改小一些，或者换一种题型。");
-}
-
-std::int64_t LargestTripleRange(std::uint64_t least) {
-  // The largest range whose table stays within its size, found once by halving.
-  static std::int64_t found[3] = {0, 0, 0};
-  if (found[least] != 0) return found[least];
-  std::int64_t low = 10, high = INT32_MAX;
-  while (low < high) {
-    const std::int64_t middle = low + (high - low + 1) / 2;
-    if (TProductTriples::TableSize(static_cast<std::uint64_t>(middle), least) <= kTriplesTableMost) {
-      low = middle;
-    } else {
-      high = middle - 1;
-    }
-  }
-  return found[least] = low;
 }
 
 }  // namespace
@@ -584,18 +570,18 @@ std::unique_ptr<TProblemShape> MakeShape(std::string_view operators, const TShap
   if (operators == "/x") return DivideMultiplyShape(settings);
   if (operators == "xx") {
     if (!result) return std::make_unique<TBoxShape>(operators, easyBanned ? 2 : 0, n - 1, false, false);
-    if (settings.Range > LargestTripleRange(2)) TooLarge("三个数的连乘", LargestTripleRange(2));
+    if (settings.Range > kTriplesMost) TooLarge("出三个数的连乘", kTriplesMost);
     return std::make_unique<TTripleShape>('x', n, 2, n);
   }
   if (operators == "//") {
     if (result) {
-      if (settings.Range > LargestTripleRange(2)) TooLarge("三个数的连除", LargestTripleRange(2));
+      if (settings.Range > kTriplesMost) TooLarge("出三个数的连除", kTriplesMost);
       return std::make_unique<TTripleShape>('/', n, 2, n);
     }
     // Dividends up to n − 1: divisors and last quotient each at least 1, or with no 0 and no ÷1 at least 2 and
     // a last quotient of 1 besides.
     const std::uint64_t least = easyBanned ? 2 : 1;
-    if (settings.Range - 1 > LargestTripleRange(least)) TooLarge("三个数的连除", LargestTripleRange(least) + 1);
+    if (settings.Range > kTriplesMost) TooLarge("出三个数的连除", kTriplesMost);
     auto triples = std::make_unique<TTripleShape>('/', n - 1, least, n - 1);
     if (easyBanned) return Joined(std::move(triples), std::make_unique<TPairOfDivisorsShape>(n - 1, n - 1));
     // 0 ÷ b ÷ c for any divisors.
@@ -603,11 +589,11 @@ std::unique_ptr<TProblemShape> MakeShape(std::string_view operators, const TShap
   }
   if (operators == "x/") {
     if (result) {
-      if (settings.Range > kProductQuotientMost) TooLarge("先乘后除的三个数", kProductQuotientMost);
+      if (settings.Range > kProductQuotientMost) TooLarge("出三个数的乘除混合", kProductQuotientMost);
       return std::make_unique<TProductQuotientShape>(n);
     }
     if (settings.Range > kOperandProductQuotientMost)
-      TooLarge("运算数方式下先乘后除的三个数", kOperandProductQuotientMost);
+      TooLarge("在“运算数”方式下出三个数的乘除混合", kOperandProductQuotientMost);
     return std::make_unique<TOperandProductQuotientShape>(n, easyBanned);
   }
   throw std::invalid_argument("MakeShape: unknown operators");

@@ -23,18 +23,19 @@ std::size_t EntryHolding(const std::vector<std::uint64_t>& before, std::uint64_t
 }  // namespace
 
 TProductPairs::TProductPairs(std::uint64_t most) : most_(most) {
-  const std::uint64_t root = most < 4 ? 1 : RootOf(most);
-  diagonal_ = root >= 2 ? root - 1 : 0;
-  for (std::uint64_t u = 2; u <= root; ++u) {
-    before_.push_back(strict_);
+  root_ = most < 4 ? 1 : RootOf(most);
+  diagonal_ = root_ >= 2 ? root_ - 1 : 0;
+  for (std::uint64_t u = 2; u <= root_; ++u) {
+    if ((u - 2) % kStep == 0) before_.push_back(strict_);
     strict_ += most / u - u;
   }
 }
 
 std::pair<std::uint64_t, std::uint64_t> TProductPairs::StrictAt(std::uint64_t index) const {
   const std::size_t entry = EntryHolding(before_, index);
-  const std::uint64_t u = 2 + entry;
-  return {u, u + 1 + (index - before_[entry])};
+  std::uint64_t u = 2 + kStep * entry, rest = index - before_[entry];
+  for (; rest >= most_ / u - u; ++u) rest -= most_ / u - u;
+  return {u, u + 1 + rest};
 }
 
 std::pair<std::uint64_t, std::uint64_t> TProductPairs::OrderedAt(std::uint64_t index) const {
@@ -48,7 +49,7 @@ std::pair<std::uint64_t, std::uint64_t> TProductPairs::UnorderedAt(std::uint64_t
   return StrictAt(index - diagonal_);
 }
 
-std::uint64_t TProductTriples::TableSize(std::uint64_t most, std::uint64_t least) {
+std::uint64_t TProductTriples::Pairs(std::uint64_t most, std::uint64_t least) {
   std::uint64_t size = 0;
   for (std::uint64_t x = least; x * x * x <= most; ++x) {
     const std::uint64_t root = RootOf(most / x);
@@ -59,24 +60,41 @@ std::uint64_t TProductTriples::TableSize(std::uint64_t most, std::uint64_t least
 
 TProductTriples::TProductTriples(std::uint64_t most, std::uint64_t least) : most_(most) {
   if (least < 1) throw std::invalid_argument("TProductTriples: numbers start at 1 or more");
+  TPair pair{least, least};
+  if (least * least * least > most) return;
   std::uint64_t total = 0;
-  for (std::uint64_t x = least; x * x * x <= most; ++x) {
-    for (std::uint64_t y = x; x * y * y <= most; ++y) {
-      const std::uint64_t zMost = most / (x * y);
-      // z = y, then each z above y: the orders a sorted triple stands for.
-      const std::uint64_t atY = x == y ? 1 : 3, aboveY = x == y ? 3 : 6;
-      pairs_.emplace_back(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
-      before_.push_back(total);
-      total += atY + aboveY * (zMost - y);
-    }
+  for (std::uint64_t i = 0;; ++i) {
+    if (i % kStep == 0) marks_.push_back({pair, total});
+    total += Orders(pair);
+    if (!Next(pair)) break;
   }
   ordered_ = total;
 }
 
+bool TProductTriples::Next(TPair& pair) const {
+  if (pair.X * (pair.Y + 1) * (pair.Y + 1) <= most_) {
+    ++pair.Y;
+    return true;
+  }
+  ++pair.X;
+  pair.Y = pair.X;
+  return pair.X * pair.X * pair.X <= most_;
+}
+
+std::uint64_t TProductTriples::Orders(const TPair& pair) const {
+  // z = y, then each z above y.
+  const std::uint64_t atY = pair.X == pair.Y ? 1 : 3, aboveY = pair.X == pair.Y ? 3 : 6;
+  return atY + aboveY * (most_ / (pair.X * pair.Y) - pair.Y);
+}
+
 std::array<std::uint64_t, 3> TProductTriples::OrderedAt(std::uint64_t index) const {
-  const std::size_t entry = EntryHolding(before_, index);
-  const std::uint64_t x = pairs_[entry].first, y = pairs_[entry].second;
-  std::uint64_t rest = index - before_[entry];
+  const auto mark = std::upper_bound(marks_.begin(), marks_.end(), index,
+                                     [](std::uint64_t value, const TMark& m) { return value < m.Before; }) -
+                    1;
+  TPair pair = mark->Pair;
+  std::uint64_t rest = index - mark->Before;
+  for (; rest >= Orders(pair); Next(pair)) rest -= Orders(pair);
+  const std::uint64_t x = pair.X, y = pair.Y;
   const std::uint64_t atY = x == y ? 1 : 3, aboveY = x == y ? 3 : 6;
   std::uint64_t z = y, order = rest;
   if (rest >= atY) {

@@ -42,8 +42,9 @@ TWideCount TOptionDrawing::NextIndex(TRandomSource& random) {
 TDrawnProblem TOptionDrawing::Next(TRandomSource& random) {
   TDrawnProblem drawn{set_->At(NextIndex(random)), -1};
   TChainProblem& problem = drawn.Problem;
-  // A pair numbered once stands for both its orders.
-  if (set_->OnePerPair() && problem.Numbers[0] != problem.Numbers[1] && random.Below(2) == 1)
+  // A pair of "+" or "x" numbered once stands for both its orders.
+  const bool swappable = problem.Operators[0] == '+' || problem.Operators[0] == 'x';
+  if (set_->OnePerPair() && swappable && problem.Numbers[0] != problem.Numbers[1] && random.Below(2) == 1)
     std::swap(problem.Numbers[0], problem.Numbers[1]);
   drawn.Blank = BlankFor(problem, random);
   return drawn;

@@ -25,7 +25,7 @@ class TProblemSet {
   TChainProblem At(TWideCount index) const;
 
   int Numbers() const { return numbers_; }
-  // A problem of two numbers whose numbers the draw may swap: "+" and "x", numbered once per pair.
+  // Pairs of "+" and "x" numbered once, smaller number first: the draw puts them in either order.
   bool OnePerPair() const { return onePerPair_; }
   std::uint64_t MostWritten() const { return mostWritten_; }
   bool MayLeaveRemainder() const { return mayLeaveRemainder_; }

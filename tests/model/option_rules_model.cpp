@@ -285,12 +285,15 @@ std::string ModelAnswer(const TOptionProblem& problem) {
         break;
       }
       default: {
+        if (right == 0) return "";
         std::int64_t rest = 0;
         for (std::size_t column = value.size(); column-- > 0;) {
           rest = rest * 10 + value[column];
           value[column] = static_cast<int>(rest / right);
           rest %= right;
         }
+        // Inside a chain only an even division has an answer.
+        if (rest != 0) return "";
         trim();
         break;
       }

@@ -36,7 +36,8 @@ std::uint64_t ModelCount(TOperationKind kind, TLimitMode mode, std::int64_t rang
 std::vector<TOptionProblem> ModelProblems(TOperationKind kind, TLimitMode mode, std::int64_t range,
                                           const TProblemOptions& options);
 
-// The value a cell asking for its result must show after "=": "7", "-5", "3……2"; empty for a division by zero.
+// The value a cell asking for its result must show after "=": "7", "-5", "3……2"; empty for a division by zero and
+// for an uneven division inside a chain.
 std::string ModelAnswer(const TOptionProblem& problem);
 
 }  // namespace kousuan::model

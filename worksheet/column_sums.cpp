@@ -20,11 +20,14 @@ std::uint32_t With(std::uint32_t state, int bit) { return bit >= 0 ? state | std
 
 TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(static_cast<int>(shape.Sums.size())) {
   const int numbers = static_cast<int>(shape_.Numbers.size());
+  if (numbers > kMostNumbers) throw std::invalid_argument("TColumnSums: too many numbers");
   // Every number of a shape is at most the sum of the bounded ones, so that many digits hold them all.
   std::uint64_t most = 0;
   for (const TColumnNumber& number : shape_.Numbers)
     if (number.Bounded) most = number.Most > ~std::uint64_t{0} - most ? ~std::uint64_t{0} : most + number.Most;
   columns_ = DigitsOf(most);
+  for (std::uint64_t c = 0, place = 1; c < static_cast<std::uint64_t>(columns_); ++c, place *= 10)
+    place_.push_back(place);
 
   int bits = 0;
   const auto allot = [&bits](bool wanted) { return wanted ? bits++ : -1; };
@@ -46,12 +49,9 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
   start_ = With(start_, equalBit_);
   states_ = TState{1} << bits;
 
-  // A step reads and changes only its own sum's bits and those of the two numbers it writes, so its choices are
-  // worked out once for every value of those few bits and grouped by where they lead.
   const auto bit = [](int at) { return at >= 0 ? TState{1} << at : TState{0}; };
   ownBits_.resize(sums_);
   localOf_.assign(sums_, std::vector<std::uint32_t>(states_, 0));
-  locals_.assign(sums_, 0);
   localValue_.resize(sums_);
   for (int j = 0; j < sums_; ++j) {
     TState own = bit(oweBit_[j]) | bit(carriedBit_[j]) | (j == 0 ? bit(equalBit_) : 0);
@@ -63,66 +63,69 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
       localValue_[j].push_back(state);
     }
     for (TState state = 0; state < states_; ++state) localOf_[j][state] = localOf_[j][state & own];
-    locals_[j] = static_cast<std::uint32_t>(localValue_[j].size());
     groupTable_.push_back(groupTableStride_);
-    groupTableStride_ += locals_[j] * 10;
+    groupTableStride_ += localValue_[j].size() * 10;
   }
   groupSpan_.assign(groupTableStride_ * columns_, {kNotYet, kNotYet});
 
-  // Which states the columns from the left can reach at all: only those are given a place and counted.
-  keys_.assign(4096, 0);
-  slots_.assign(4096, 0);
-  struct TEntry {
-    TState State;
-    int Shared;
+  // The graph, from the start down: each node reached for the first time gets the next number, and as the layers
+  // are gone through in order, the nodes are gone through in the order of their numbers.
+  std::vector<std::uint64_t> keys(4096, 0);  // an open hash of (column, layer, state, shared digit) + 1
+  std::vector<std::uint32_t> ids(keys.size(), 0);
+  std::vector<TState> stateOf;
+  const auto place = [&](std::uint64_t key) {
+    std::size_t at = key * 0x9E3779B97F4A7C15u >> 32 & (keys.size() - 1);
+    while (keys[at] != 0 && keys[at] != key) at = (at + 1) & (keys.size() - 1);
+    return at;
   };
-  std::vector<std::vector<std::vector<TEntry>>> reached(columns_, std::vector<std::vector<TEntry>>(sums_ + 1));
-  const auto reach = [&](int column, int layer, TState state, int shared) {
-    const std::uint64_t key = KeyOf(column, layer, state, shared);
-    std::uint32_t* slot = FindSlot(key);
-    if (slot != nullptr) return;
-    if (2 * (ways_.size() + 1) > keys_.size()) {
-      // Twice the room, every key placed again.
-      std::vector<std::uint64_t> keys(keys_.size() * 2, 0);
-      std::vector<std::uint32_t> slots(keys.size(), 0);
-      keys.swap(keys_);
-      slots.swap(slots_);
-      for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] != 0) {
-          std::size_t at = keys[i] * 0x9E3779B97F4A7C15u >> 32 & (keys_.size() - 1);
-          while (keys_[at] != 0) at = (at + 1) & (keys_.size() - 1);
-          keys_[at] = keys[i];
-          slots_[at] = slots[i];
-        }
+  const auto node = [&](int column, int layer, TState state, int shared) {
+    const std::uint64_t key =
+        ((static_cast<std::uint64_t>(column) * (sums_ + 1) + layer) * states_ + state) * 10 + shared + 1;
+    std::size_t at = place(key);
+    if (keys[at] == key) return ids[at];
+    if (2 * (nodes_.size() + 1) > keys.size()) {
+      std::vector<std::uint64_t> oldKeys(keys.size() * 2, 0);
+      std::vector<std::uint32_t> oldIds(oldKeys.size(), 0);
+      oldKeys.swap(keys);
+      oldIds.swap(ids);
+      for (std::size_t i = 0; i < oldKeys.size(); ++i) {
+        if (oldKeys[i] == 0) continue;
+        const std::size_t again = place(oldKeys[i]);
+        keys[again] = oldKeys[i];
+        ids[again] = oldIds[i];
+      }
+      at = place(key);
     }
-    std::size_t at = key * 0x9E3779B97F4A7C15u >> 32 & (keys_.size() - 1);
-    while (keys_[at] != 0) at = (at + 1) & (keys_.size() - 1);
-    keys_[at] = key;
-    slots_[at] = static_cast<std::uint32_t>(ways_.size());
-    ways_.emplace_back();
-    reached[column][layer].push_back({state, shared});
+    keys[at] = key;
+    ids[at] = static_cast<std::uint32_t>(nodes_.size());
+    nodes_.push_back(
+        {0, 0, static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(layer), static_cast<std::uint8_t>(shared)});
+    stateOf.push_back(state);
+    return ids[at];
   };
-  reach(columns_ - 1, 0, start_, 0);
-  for (int column = columns_ - 1; column >= 0; --column) {
-    for (const TEntry& entry : reached[column][0]) {
+  node(columns_ - 1, 0, start_, 0);
+  for (std::uint32_t id = 0; id < nodes_.size(); ++id) {
+    const TNode here = nodes_[id];
+    const TState state = stateOf[id];
+    nodes_[id].FirstEdge = static_cast<std::uint32_t>(edges_.size());
+    if (here.Layer == 0) {
       for (int shared = 0; shared < 10; ++shared) {
-        const TState next = AfterDigit(entry.State, shape_.Shared, shared, column);
-        if (next != kDead) reach(column, 1, next, shared);
+        const TState next = AfterDigit(state, shape_.Shared, shared, here.Column);
+        if (next != kDead)
+          edges_.push_back({node(here.Column, 1, next, shared), static_cast<std::uint32_t>(shared), 1});
+      }
+    } else {
+      const int j = here.Layer - 1;
+      const auto [first, last] = Groups(here.Column, j, state, here.Shared);
+      for (std::uint32_t g = first; g < last; ++g) {
+        const TState next = (state & ~ownBits_[j]) | groups_[g].Bits;
+        const std::uint32_t target = j + 1 < sums_     ? node(here.Column, j + 2, next, here.Shared)
+                                     : here.Column > 0 ? node(here.Column - 1, 0, next, 0)
+                                                       : kEnd | next;
+        edges_.push_back({target, g, groups_[g].Choices});
       }
     }
-    for (int j = 0; j < sums_; ++j) {
-      for (const TEntry& entry : reached[column][j + 1]) {
-        WorkOutGroups(column, j, entry.State, entry.Shared);
-        for (const TGroup& group : Groups(column, j, entry.State, entry.Shared)) {
-          const TState next = (entry.State & ~ownBits_[j]) | group.Bits;
-          if (j + 1 < sums_) {
-            reach(column, j + 2, next, entry.Shared);
-          } else if (column > 0) {
-            reach(column - 1, 0, next, 0);
-          }
-        }
-      }
-    }
+    nodes_[id].Edges = static_cast<std::uint32_t>(edges_.size()) - nodes_[id].FirstEdge;
   }
 
   // The end: every carry paid, every sum carried when it must, no positive number left at 0.
@@ -135,27 +138,37 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
     for (int v = 0; v < numbers; ++v) done = done && !Has(state, zeroBit_[v]);
     if (done) endWays_[state] = 1;
   }
-  for (int column = 0; column < columns_; ++column) {
-    for (int j = sums_ - 1; j >= 0; --j) {
-      for (const TEntry& entry : reached[column][j + 1]) {
-        TWideCount total;
-        for (const TGroup& group : Groups(column, j, entry.State, entry.Shared)) {
-          const TWideCount& ahead = Ahead(column, j, (entry.State & ~ownBits_[j]) | group.Bits, entry.Shared);
-          if (!ahead.IsZero()) total += ahead * TWideCount(group.Choices);
-        }
-        ways_[SlotOf(KeyOf(column, j + 1, entry.State, entry.Shared))] = total;
-      }
+  // Counted from the end back: every edge leads to a node of a higher number or to the end.
+  ways_.assign(nodes_.size(), 0);
+  for (std::size_t id = nodes_.size(); id-- > 0;) {
+    TWideCount total;
+    for (std::uint32_t e = nodes_[id].FirstEdge; e < nodes_[id].FirstEdge + nodes_[id].Edges; ++e) {
+      const TEdge& edge = edges_[e];
+      const TWideCount& ahead = (edge.Target & kEnd) != 0 ? endWays_[edge.Target & ~kEnd] : ways_[edge.Target];
+      if (!ahead.IsZero()) total += edge.Times == 1 ? ahead : ahead * edge.Times;
     }
-    for (const TEntry& entry : reached[column][0]) {
-      TWideCount total;
-      for (int shared = 0; shared < 10; ++shared) {
-        const TState next = AfterDigit(entry.State, shape_.Shared, shared, column);
-        if (next != kDead) total += Ways(column, 1, next, shared);
+    ways_[id] = total;
+  }
+  count_ = ways_[0];
+  // What only the building needed.
+  groupSpan_ = {};
+  localOf_ = {};
+  localValue_ = {};
+  for (int j = 0; j < sums_; ++j) derived_.push_back(DerivedNumber(j));
+  if (count_.FitsIn64()) {
+    ways64_.reserve(ways_.size());
+    for (const TWideCount& ways : ways_) ways64_.push_back(ways.Low());
+    // Where each edge's problems start among its node's: the walk finds its edge without a branch per edge.
+    before64_.resize(edges_.size());
+    for (const TNode& node : nodes_) {
+      std::uint64_t total = 0;
+      for (std::uint32_t e = node.FirstEdge; e < node.FirstEdge + node.Edges; ++e) {
+        before64_[e] = total;
+        const TEdge& edge = edges_[e];
+        total += ((edge.Target & kEnd) != 0 ? endWays_[edge.Target & ~kEnd].Low() : ways64_[edge.Target]) * edge.Times;
       }
-      ways_[SlotOf(KeyOf(column, 0, entry.State, 0))] = total;
     }
   }
-  count_ = Ways(columns_ - 1, 0, start_, 0);
 }
 
 int TColumnSums::DerivedNumber(int j) const {
@@ -165,43 +178,11 @@ int TColumnSums::DerivedNumber(int j) const {
   return sum.Sum;
 }
 
-std::uint64_t TColumnSums::KeyOf(int column, int layer, TState state, int sharedDigit) const {
-  // Never 0, which marks an empty place.
-  return ((static_cast<std::uint64_t>(column) * (sums_ + 1) + layer) * states_ + state) * 10 + sharedDigit + 1;
-}
-
-std::uint32_t* TColumnSums::FindSlot(std::uint64_t key) {
-  for (std::size_t at = key * 0x9E3779B97F4A7C15u >> 32 & (keys_.size() - 1);; at = (at + 1) & (keys_.size() - 1)) {
-    if (keys_[at] == key) return &slots_[at];
-    if (keys_[at] == 0) return nullptr;
-  }
-}
-
-const std::uint32_t& TColumnSums::SlotOf(std::uint64_t key) const {
-  for (std::size_t at = key * 0x9E3779B97F4A7C15u >> 32 & (keys_.size() - 1);; at = (at + 1) & (keys_.size() - 1)) {
-    if (keys_[at] == key) return slots_[at];
-    if (keys_[at] == 0) throw std::logic_error("TColumnSums: a state no column reaches");
-  }
-}
-
-const TWideCount& TColumnSums::Ways(int column, int layer, TState state, int sharedDigit) const {
-  return ways_[SlotOf(KeyOf(column, layer, state, sharedDigit))];
-}
-
-const TWideCount& TColumnSums::Ahead(int column, int j, TState state, int sharedDigit) const {
-  if (j + 1 < sums_) return Ways(column, j + 2, state, sharedDigit);
-  if (column > 0) return Ways(column - 1, 0, state, 0);
-  return endWays_[state];
-}
-
-std::size_t TColumnSums::GroupSpanAt(int column, int j, TState state, int sharedDigit) const {
-  return static_cast<std::size_t>(column) * groupTableStride_ + groupTable_[j] +
-         static_cast<std::size_t>(localOf_[j][state]) * 10 + sharedDigit;
-}
-
-void TColumnSums::WorkOutGroups(int column, int j, TState state, int sharedDigit) {
-  std::pair<std::uint32_t, std::uint32_t>& span = groupSpan_[GroupSpanAt(column, j, state, sharedDigit)];
-  if (span.first != kNotYet) return;
+std::pair<std::uint32_t, std::uint32_t> TColumnSums::Groups(int column, int j, TState state, int sharedDigit) {
+  std::pair<std::uint32_t, std::uint32_t>& span =
+      groupSpan_[static_cast<std::size_t>(column) * groupTableStride_ + groupTable_[j] +
+                 static_cast<std::size_t>(localOf_[j][state]) * 10 + sharedDigit];
+  if (span.first != kNotYet) return span;
   const std::size_t first = groups_.size();
   TChoice found[20];
   TState leads[20];
@@ -229,12 +210,7 @@ void TColumnSums::WorkOutGroups(int column, int j, TState state, int sharedDigit
     groups_[g].Choices = static_cast<std::uint32_t>(choices_.size()) - groups_[g].FirstChoice;
   }
   span = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(groups_.size())};
-}
-
-TColumnSums::TGroupSpan TColumnSums::Groups(int column, int j, TState state, int sharedDigit) const {
-  const std::pair<std::uint32_t, std::uint32_t>& span = groupSpan_[GroupSpanAt(column, j, state, sharedDigit)];
-  if (span.first == kNotYet) throw std::logic_error("TColumnSums: a state no column reaches");
-  return {groups_.data() + span.first, groups_.data() + span.second};
+  return span;
 }
 
 TColumnSums::TState TColumnSums::AfterDigit(TState state, int number, int digit, int column) const {
@@ -281,48 +257,72 @@ TColumnSums::TState TColumnSums::AfterSum(TState state, int j, int sharedDigit, 
   return state;
 }
 
-std::vector<std::uint64_t> TColumnSums::At(TWideCount index) const {
-  if (index >= count_) throw std::out_of_range("TColumnSums::At: no problem of that index");
-  std::vector<std::uint64_t> values(shape_.Numbers.size(), 0);
-  std::uint64_t place = 1;
-  for (int c = 1; c < columns_; ++c) place *= 10;
-  TState state = start_;
-  for (int column = columns_ - 1; column >= 0; --column, place /= 10) {
-    int shared = 0;
-    for (;; ++shared) {
-      if (shared == 10) throw std::logic_error("TColumnSums::At: the counts do not add up");
-      const TState next = AfterDigit(state, shape_.Shared, shared, column);
-      if (next == kDead) continue;
-      const TWideCount& ways = Ways(column, 1, next, shared);
-      if (index < ways) {
-        state = next;
-        break;
-      }
-      index -= ways;
+TColumnSums::TValues TColumnSums::WalkWide(TWideCount index) const {
+  TValues values{};
+  std::uint32_t at = 0;
+  while ((at & kEnd) == 0) {
+    const TNode& here = nodes_[at];
+    const std::uint64_t place = place_[here.Column];
+    const TEdge* edge = edges_.data() + here.FirstEdge;
+    const TEdge* const last = edge + here.Edges;
+    const auto aheadOf = [this](const TEdge& e) -> const TWideCount& {
+      return (e.Target & kEnd) != 0 ? endWays_[e.Target & ~kEnd] : ways_[e.Target];
+    };
+    for (;; ++edge) {
+      if (edge == last) throw std::logic_error("TColumnSums::At: the counts do not add up");
+      const TWideCount block = aheadOf(*edge) * edge->Times;
+      if (index < block) break;
+      index -= block;
     }
-    values[shape_.Shared] += static_cast<std::uint64_t>(shared) * place;
-    for (int j = 0; j < sums_; ++j) {
-      const TChoice* picked = nullptr;
-      for (const TGroup& group : Groups(column, j, state, shared)) {
-        const TState next = (state & ~ownBits_[j]) | group.Bits;
-        const TWideCount& ahead = Ahead(column, j, next, shared);
-        if (ahead.IsZero()) continue;
-        const TWideCount block = ahead * TWideCount(group.Choices);
-        if (index < block) {
-          const TWideCount::TDivision division = index.DivideBy(ahead);
-          picked = &choices_[group.FirstChoice + division.Quotient.Low()];
-          index = division.Remainder;
-          state = next;
-          break;
-        }
-        index -= block;
-      }
-      if (picked == nullptr) throw std::logic_error("TColumnSums::At: the counts do not add up");
-      values[shape_.Sums[j].Chosen] += static_cast<std::uint64_t>(picked->Chosen) * place;
-      values[DerivedNumber(j)] += static_cast<std::uint64_t>(picked->Derived) * place;
+    if (here.Layer == 0) {
+      values[shape_.Shared] += edge->What * place;
+    } else {
+      const TWideCount::TDivision division = index.DivideBy(aheadOf(*edge));
+      const std::uint32_t choice =
+          groups_[edge->What].FirstChoice + static_cast<std::uint32_t>(division.Quotient.Low());
+      index = division.Remainder;
+      const int j = here.Layer - 1;
+      values[shape_.Sums[j].Chosen] += choices_[choice].Chosen * place;
+      values[derived_[j]] += choices_[choice].Derived * place;
     }
+    at = edge->Target;
   }
   return values;
+}
+
+TColumnSums::TValues TColumnSums::Walk64(std::uint64_t index) const {
+  TValues values{};
+  std::uint32_t at = 0;
+  while ((at & kEnd) == 0) {
+    const TNode& here = nodes_[at];
+    const std::uint64_t* const before = before64_.data() + here.FirstEdge;
+    std::uint32_t k = 0;
+    for (std::uint32_t e = 1; e < here.Edges; ++e) k += before[e] <= index ? 1 : 0;
+    const TEdge& edge = edges_[here.FirstEdge + k];
+    index -= before[k];
+    const std::uint64_t place = place_[here.Column];
+    if (here.Layer == 0) {
+      values[shape_.Shared] += edge.What * place;
+    } else {
+      std::uint32_t choice = groups_[edge.What].FirstChoice;
+      if (edge.Times > 1) {
+        const std::uint64_t ahead = (edge.Target & kEnd) != 0 ? 1 : ways64_[edge.Target];
+        choice += static_cast<std::uint32_t>(index / ahead);
+        index %= ahead;
+      }
+      const int j = here.Layer - 1;
+      values[shape_.Sums[j].Chosen] += choices_[choice].Chosen * place;
+      values[derived_[j]] += choices_[choice].Derived * place;
+    }
+    at = edge.Target;
+  }
+  return values;
+}
+
+TColumnSums::TValues TColumnSums::At(const TWideCount& index) const {
+  if (index >= count_) throw std::out_of_range("TColumnSums::At: no problem of that index");
+  if (!ways64_.empty()) return Walk64(index.Low());
+  return WalkWide(index);
 }
 
 }  // namespace kousuan

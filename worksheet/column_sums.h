@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "problem_options.h"
@@ -51,7 +53,9 @@ class TColumnSums {
 
   const TWideCount& Count() const { return count_; }
   // The values of the shape's numbers in the problem of this index, index < Count().
-  std::vector<std::uint64_t> At(TWideCount index) const;
+  static constexpr int kMostNumbers = 5;
+  using TValues = std::array<std::uint64_t, kMostNumbers>;
+  TValues At(const TWideCount& index) const;
 
  private:
   using TState = std::uint32_t;
@@ -66,56 +70,59 @@ class TColumnSums {
     TState Bits;  // the step's own bits afterwards
     std::uint32_t FirstChoice, Choices;
   };
-  struct TGroupSpan {
-    const TGroup* Begin;
-    const TGroup* End;
-    const TGroup* begin() const { return Begin; }
-    const TGroup* end() const { return End; }
-  };
 
   TState AfterDigit(TState state, int number, int digit, int column) const;
   TState AfterSum(TState state, int sum, int sharedDigit, TChoice& choice, int column) const;
-  TGroupSpan Groups(int column, int sum, TState state, int sharedDigit) const;
   int DerivedNumber(int sum) const;
-  // The count of a layer's state: layer 0 of a column is the state entering it, layer j + 1 the state (with the
-  // shared digit) before its sum j; the column below 0 is the end.
-  const TWideCount& Ways(int column, int layer, TState state, int sharedDigit) const;
-  const TWideCount& Ahead(int column, int sum, TState state, int sharedDigit) const;
+  // The step's groups from `state` with the shared digit, worked out when a reachable state first needs them.
+  std::pair<std::uint32_t, std::uint32_t> Groups(int column, int sum, TState state, int sharedDigit);
+  // The problem of an index: from the start, each node's edge that holds it, the index less what comes before.
+  TValues Walk64(std::uint64_t index) const;
+  TValues WalkWide(TWideCount index) const;
 
   TColumnShape shape_;
   int sums_ = 1;
   int columns_ = 1;
   std::vector<std::vector<int>> boundDigits_;  // [number][column]
+  std::vector<std::uint64_t> place_;           // [column]: 10^column
   // State bits: per sum a carry owed and (every step carrying) whether it has carried; per bounded number "still at
   // the bound"; per positive number "still all zeros"; one for "the ordered addends still equal".
   std::vector<int> oweBit_, carriedBit_, tightBit_, zeroBit_;
   int equalBit_ = -1;
   TState states_ = 1;
   TState start_ = 0;
-  // Per sum: the bits its step reads and changes, the state's own bits as a small index, and the step's groups for
-  // every value of them and every shared digit, per column.
+  // A step reads and changes only its own sum's bits and those of the two numbers it writes: its groups are kept per
+  // column and value of those bits (as a small index) and shared digit.
   std::vector<TState> ownBits_;
   std::vector<std::vector<std::uint32_t>> localOf_;  // [sum][state]
-  std::vector<std::uint32_t> locals_;                // [sum]: how many values the own bits take
+  std::vector<std::vector<TState>> localValue_;      // [sum][small index]
   std::vector<std::size_t> groupTable_;              // [sum]: where its column-0 spans start
   std::size_t groupTableStride_ = 0;                 // spans per column
-  // Worked out when a reachable state first needs them: [begin, end) in groups_, begin kNotYet before.
   static constexpr std::uint32_t kNotYet = ~std::uint32_t{0};
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> groupSpan_;
-  std::vector<std::vector<TState>> localValue_;  // [sum][small index]: the bits themselves
-  std::size_t GroupSpanAt(int column, int sum, TState state, int sharedDigit) const;
-  void WorkOutGroups(int column, int sum, TState state, int sharedDigit);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> groupSpan_;  // [begin, end) in groups_
   std::vector<TGroup> groups_;
   std::vector<TChoice> choices_;
-  // Counts of the reachable states only, found by their layer, state and shared digit in a small open hash: the
-  // states the columns could be in are thousands, the ones they reach a few hundred.
-  std::uint64_t KeyOf(int column, int layer, TState state, int sharedDigit) const;
-  std::uint32_t* FindSlot(std::uint64_t key);
-  const std::uint32_t& SlotOf(std::uint64_t key) const;
-  std::vector<std::uint64_t> keys_;  // 0 where empty
-  std::vector<std::uint32_t> slots_;
-  std::vector<TWideCount> ways_;
-  std::vector<TWideCount> endWays_;  // [state]: 1 where the problem may end
+
+  // The reachable states as a graph, from the start at the left to the end past the units: a node per column and
+  // layer (entering the column; before each of its sums, with the shared digit) and state, an edge per shared digit
+  // or group of choices, in the order the index walks them.
+  struct TNode {
+    std::uint32_t FirstEdge = 0, Edges = 0;
+    std::uint8_t Column = 0, Layer = 0, Shared = 0;
+  };
+  struct TEdge {
+    std::uint32_t Target;  // a node, or kEnd with the end state
+    std::uint32_t What;    // the shared digit, or the group
+    std::uint32_t Times;   // the choices it stands for
+  };
+  static constexpr std::uint32_t kEnd = std::uint32_t{1} << 31;
+  std::vector<TNode> nodes_;
+  std::vector<TEdge> edges_;
+  std::vector<int> derived_;             // [sum]: the number its step derives
+  std::vector<TWideCount> ways_;         // [node]: the ways to finish from it
+  std::vector<std::uint64_t> ways64_;    // the same, when the count fits in 64 bits
+  std::vector<std::uint64_t> before64_;  // [edge]: the problems of its node's edges before it, in 64 bits
+  std::vector<TWideCount> endWays_;      // [state]: 1 where the problem may end
   TWideCount count_;
 };
 

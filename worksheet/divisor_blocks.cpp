@@ -1,6 +1,7 @@
 #include "divisor_blocks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -46,8 +47,27 @@ TDivisorBlocks::TPlace TDivisorBlocks::At(const TWideCount& index) const {
     within -= all;
     run = RunFrom(run.Last + 1);
   }
-  // The most divisors from the run's first whose problems all come before `within`.
+  // The most divisors from the run's first whose problems all come before `within`; in 64 bits when the whole
+  // count fits, as every count of two numbers does.
   std::uint64_t low = 0, high = run.Last - run.First;
+  if (count_.FitsIn64()) {
+    const std::uint64_t constant = run.Constant.Low(), target = within.Low();
+    const auto through = [&](std::uint64_t k) {
+      return constant * k -
+             (slope_ == 0 ? 0 : (k % 2 == 0 ? k / 2 * (2 * run.First + k - 1) : k * ((2 * run.First + k - 1) / 2)));
+    };
+    // A line's running total is a quadratic in k: solved, then corrected exactly.
+    long double guess = static_cast<long double>(target) / static_cast<long double>(constant);
+    if (slope_ != 0) {
+      // c·k − k(2p + k − 1)/2 = target: k² − (2c − 2p + 1)k + 2·target = 0, the smaller root.
+      const long double b = 2.0L * constant - 2.0L * run.First + 1;
+      guess = (b - std::sqrt(std::max(0.0L, b * b - 8.0L * target))) / 2;
+    }
+    std::uint64_t k = std::min<std::uint64_t>(high, static_cast<std::uint64_t>(std::max(0.0L, guess)));
+    while (k > 0 && through(k) > target) --k;
+    while (k < high && through(k + 1) <= target) ++k;
+    return {run.First + k, run.Quotient, target - through(k)};
+  }
   while (low < high) {
     const std::uint64_t middle = low + (high - low + 1) / 2;
     if (Through(run, middle) <= within) {

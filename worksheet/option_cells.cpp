@@ -38,6 +38,7 @@ TCellLayout::TCell TCellLayout::Cell(const TDrawnProblem& drawn, std::int32_t sp
   const TChainProblem& problem = drawn.Problem;
   TCell cell;
   std::string& text = cell.Text;
+  text.reserve(width_ + static_cast<std::size_t>(std::max(spacing, 0)) + 16);
   text.assign(kIndent, ' ');
   std::size_t columns = kIndent, overflow = 0;
   for (int i = 0; i < problem.Count; ++i) {

@@ -19,28 +19,72 @@ TOptionDrawing::TOptionDrawing(TOperationKind kind, TLimitMode mode, std::int32_
   if (set_->Count().IsZero()) throw EProblemOptions(NoProblemMessage(kind, options));
 }
 
+namespace {
+
+// No place is ever this large: it marks an empty slot of the open hash.
+const TWideCount kFree = TWideCount::FromHalves(~std::uint64_t{0}, ~std::uint64_t{0});
+
+std::size_t Slot(const TWideCount& place, std::size_t size) {
+  return static_cast<std::size_t>((place.Low() ^ place.High() * 0x9E3779B97F4A7C15u) * 0xBF58476D1CE4E5B9u >> 20) &
+         (size - 1);
+}
+
+}  // namespace
+
+TWideCount TOptionDrawing::MovedAt(const TWideCount& place) const {
+  if (movedPlaces_.empty()) return place;
+  for (std::size_t at = Slot(place, movedPlaces_.size());; at = (at + 1) & (movedPlaces_.size() - 1)) {
+    if (movedPlaces_[at] == place) return movedProblems_[at];
+    if (movedPlaces_[at] == kFree) return place;
+  }
+}
+
+void TOptionDrawing::Move(const TWideCount& place, const TWideCount& problem) {
+  if (2 * (moved_ + 1) > movedPlaces_.size()) {
+    std::vector<TWideCount> places(std::max<std::size_t>(1024, 2 * movedPlaces_.size()), kFree),
+        problems(places.size());
+    places.swap(movedPlaces_);
+    problems.swap(movedProblems_);
+    moved_ = 0;
+    for (std::size_t i = 0; i < places.size(); ++i)
+      if (places[i] != kFree) Move(places[i], problems[i]);
+  }
+  std::size_t at = Slot(place, movedPlaces_.size());
+  while (movedPlaces_[at] != kFree && movedPlaces_[at] != place) at = (at + 1) & (movedPlaces_.size() - 1);
+  if (movedPlaces_[at] == kFree) ++moved_;
+  movedPlaces_[at] = place;
+  movedProblems_[at] = problem;
+}
+
 TWideCount TOptionDrawing::NextIndex(TRandomSource& random) {
   if (!options_.NoRepeats) return RandomBelow(random, set_->Count());
+  const bool few = set_->Count() <= TWideCount(kEveryPlaceMost);
   if (unused_.IsZero()) {
     // Every problem has been on the sheet: a new round.
     unused_ = set_->Count();
-    moved_.clear();
+    movedPlaces_.clear();
+    movedProblems_.clear();
+    moved_ = 0;
+  }
+  if (few && places_.empty()) {
+    places_.resize(set_->Count().Low());
+    for (std::uint32_t i = 0; i < places_.size(); ++i) places_[i] = i;
   }
   const TWideCount place = RandomBelow(random, unused_);
   unused_ -= 1;
-  const auto at = [this](const TWideCount& i) {
-    const auto found = moved_.find(i);
-    return found == moved_.end() ? i : found->second;
-  };
-  const TWideCount drawn = at(place);
-  // The last unused problem takes the drawn one's place.
-  moved_[place] = at(unused_);
-  moved_.erase(unused_);
+  // The last unused problem takes the drawn one's place; the last place is not looked at again this round.
+  if (few) {
+    const std::uint32_t drawn = places_[place.Low()];
+    std::swap(places_[place.Low()], places_[unused_.Low()]);
+    return drawn;
+  }
+  const TWideCount drawn = MovedAt(place);
+  if (place != unused_) Move(place, MovedAt(unused_));
   return drawn;
 }
 
 TDrawnProblem TOptionDrawing::Next(TRandomSource& random) {
-  TDrawnProblem drawn{set_->At(NextIndex(random)), -1};
+  TDrawnProblem drawn{set_->Draw(NextIndex(random)), -1};
   TChainProblem& problem = drawn.Problem;
   // A pair of "+" or "x" numbered once stands for both its orders.
   const bool swappable = problem.Operators[0] == '+' || problem.Operators[0] == 'x';

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "chain_problem.h"
 #include "problem_options.h"
@@ -34,18 +34,18 @@ class TOptionDrawing {
   TWideCount NextIndex(TRandomSource& random);
   int BlankFor(const TChainProblem& problem, TRandomSource& random) const;
 
-  struct THash {
-    std::size_t operator()(const TWideCount& value) const {
-      return std::hash<std::uint64_t>()(value.Low() ^ (value.High() * 0x9E3779B97F4A7C15u));
-    }
-  };
-
   std::shared_ptr<const TProblemSet> set_;
   TProblemOptions options_;
-  // Drawing without replacement, Fisher–Yates over the numbers 0 … count − 1 with only the moved ones kept: the
-  // first `unused_` places hold the problems not yet drawn in this round.
+  // Drawing without replacement, Fisher–Yates over the numbers 0 … count − 1: the first `unused_` places hold the
+  // problems not yet drawn in this round. Every place is kept when there are few, only the moved ones otherwise.
+  static constexpr std::uint64_t kEveryPlaceMost = 65536;
   TWideCount unused_;
-  std::unordered_map<TWideCount, TWideCount, THash> moved_;
+  std::vector<std::uint32_t> places_;
+  // The moved places of a large set, in an open hash that grows as the sheet draws.
+  TWideCount MovedAt(const TWideCount& place) const;
+  void Move(const TWideCount& place, const TWideCount& problem);
+  std::vector<TWideCount> movedPlaces_, movedProblems_;  // a place of kFree is empty
+  std::size_t moved_ = 0;
 };
 
 // The places in `problem` a blank may take: each number whose value follows from the others and the result

@@ -52,6 +52,15 @@ TChainProblem TProblemSet::At(TWideCount index) const {
   throw std::out_of_range("TProblemSet::At: no problem of that index");
 }
 
+TChainProblem TProblemSet::Draw(const TWideCount& index) const {
+  if (count_ > TWideCount(kListedMost)) return At(index);
+  if (listed_.empty()) {
+    listed_.reserve(count_.Low());
+    for (std::uint64_t i = 0; i < count_.Low(); ++i) listed_.push_back(At(i));
+  }
+  return listed_[index.Low()];
+}
+
 std::shared_ptr<const TProblemSet> ProblemSetFor(TOperationKind kind, TLimitMode mode, std::int32_t range,
                                                  const TProblemOptions& options) {
   struct TKept {

@@ -23,6 +23,9 @@ class TProblemSet {
 
   const TWideCount& Count() const { return count_; }
   TChainProblem At(TWideCount index) const;
+  // The same, from a list of every problem made at the first draw when there are few enough: a sheet of small
+  // numbers then costs no more to draw than the window's own.
+  TChainProblem Draw(const TWideCount& index) const;
 
   int Numbers() const { return numbers_; }
   // Pairs of "+" and "x" numbered once, smaller number first: the draw puts them in either order.
@@ -31,6 +34,8 @@ class TProblemSet {
   bool MayLeaveRemainder() const { return mayLeaveRemainder_; }
 
  private:
+  static constexpr std::uint64_t kListedMost = 8192;
+  mutable std::vector<TChainProblem> listed_;
   std::vector<std::unique_ptr<TProblemShape>> shapes_;
   std::vector<TWideCount> counts_;
   TWideCount count_;

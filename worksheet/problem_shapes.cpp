@@ -40,7 +40,7 @@ class TSumShape final : public TProblemShape {
 
   TWideCount Count() const override { return sums_.Count(); }
   TChainProblem At(const TWideCount& index) const override {
-    const std::vector<std::uint64_t> values = sums_.At(index);
+    const TColumnSums::TValues values = sums_.At(index);
     return Problem(operators_, values[written_[0]], values[written_[1]], written_.size() > 2 ? values[written_[2]] : 0);
   }
   std::uint64_t MostWritten() const override { return most_; }
@@ -109,6 +109,68 @@ std::unique_ptr<TProblemShape> SumShape(std::string_view operators, const TShape
   }
   return std::make_unique<TSumShape>(operators, shape, std::move(writes), MostOf(settings));
 }
+
+// ---- Sums of numbers of at least 1 up to the range, with no carry rule: closed forms.
+
+// The pairs (x, y), x, y ≥ 1, x + y ≤ most, numbered by their sum and then x; or one per pair, x ≤ y, numbered by
+// x and then y. The triples (a, b, c), each at least 1, a + b + c ≤ most, numbered by their sum and then as the
+// pairs of that sum less 1. Each first number comes from a square or cube root, corrected exactly.
+class TSimplexShape final : public TProblemShape {
+ public:
+  TSimplexShape(std::string_view operators, std::uint64_t most, bool onePerPair)
+      : operators_(operators), most_(most), onePerPair_(onePerPair) {}
+
+  TWideCount Count() const override {
+    if (operators_.size() > 1) return TWideCount(most_) * (most_ - 1) * (most_ - 2) / 6;
+    if (onePerPair_) return Before(most_ / 2 + 1);
+    return TWideCount(most_) * (most_ - 1) / 2;
+  }
+  TChainProblem At(const TWideCount& index) const override {
+    if (operators_.size() == 1) {
+      const auto [x, y] = onePerPair_ ? PairInOrder(index.Low()) : Pair(index.Low());
+      // "+": x + y; "-": (x + y) − y.
+      return operators_ == "+" ? Problem("+", x, y) : Problem("-", x + y, y);
+    }
+    // The sum s: C(s − 1, 3) triples come before it.
+    const auto before = [](std::uint64_t s) { return TWideCount(s - 1) * (s - 2) * (s - 3) / 6; };
+    auto sum =
+        static_cast<std::uint64_t>(std::cbrt(6.0L * static_cast<long double>(index.High()) * 18446744073709551616.0L +
+                                             6.0L * static_cast<long double>(index.Low()))) +
+        1;
+    sum = std::max<std::uint64_t>(sum, 3);
+    while (sum > 3 && before(sum) > index) --sum;
+    while (before(sum + 1) <= index) ++sum;
+    const auto [a, b] = Pair((index - before(sum)).Low());
+    const std::uint64_t c = sum - a - b;
+    // "++": a + b + c; "--": (a + b + c) − c − b.
+    return operators_ == "++" ? Problem("++", a, b, c) : Problem("--", sum, c, b);
+  }
+  std::uint64_t MostWritten() const override { return most_; }
+
+ private:
+  // m(m + 1)/2 pairs come before the sum m + 2.
+  static std::pair<std::uint64_t, std::uint64_t> Pair(std::uint64_t i) {
+    auto m = static_cast<std::uint64_t>((std::sqrt(8.0L * static_cast<long double>(i) + 1) - 1) / 2);
+    while (m > 0 && m * (m + 1) / 2 > i) --m;
+    while ((m + 1) * (m + 2) / 2 <= i) ++m;
+    const std::uint64_t x = 1 + (i - m * (m + 1) / 2);
+    return {x, m + 2 - x};
+  }
+  // (x − 1)(most + 1 − x) pairs x ≤ y come before x.
+  std::uint64_t Before(std::uint64_t x) const { return (x - 1) * (most_ + 1 - x); }
+  std::pair<std::uint64_t, std::uint64_t> PairInOrder(std::uint64_t i) const {
+    const long double n = static_cast<long double>(most_);
+    auto x = 1 + static_cast<std::uint64_t>((n - std::sqrt(std::max(0.0L, n * n - 4.0L * i))) / 2);
+    x = std::min(x, most_ / 2);
+    while (x > 1 && Before(x) > i) --x;
+    while (x < most_ / 2 && Before(x + 1) <= i) ++x;
+    return {x, x + (i - Before(x))};
+  }
+
+  std::string operators_;
+  std::uint64_t most_;
+  bool onePerPair_;
+};
 
 // ---- Free numbers: each over a range of its own, or a pair once in either order.
 
@@ -549,19 +611,16 @@ std::unique_ptr<TProblemShape> MakeShape(std::string_view operators, const TShap
     return std::make_unique<TListShape>(std::vector<TChainProblem>{});
   if (products && options.Table == TTableRule::trWithinTable) return TableShape(operators, settings);
 
-  if (operators == "+" || operators == "++") {
-    // Free numbers in 运算数 mode when carrying does not matter.
-    if (!result && options.Carry == TCarryRule::crAny)
-      return std::make_unique<TBoxShape>(operators, easyBanned ? 1 : 0, n - 1, false, settings.OnePerPair);
-    return SumShape(operators, settings);
-  }
-  if (operators == "-") {
-    // 运算数 mode without a carry rule: any two numbers, 3-8 too; not 5-5 when it is too easy.
-    if (!result && options.Carry == TCarryRule::crAny)
-      return std::make_unique<TBoxShape>(operators, easyBanned ? 1 : 0, n - 1, easyBanned, false);
-    return SumShape(operators, settings);
-  }
-  if (operators == "--" || operators == "+-" || operators == "-+") return SumShape(operators, settings);
+  // Without a carry rule: in 结果 mode sums and differences of numbers of at least 1 up to the range; in 运算数
+  // mode free numbers, 3-8 too, but not 5-5 when it is too easy.
+  const bool plainSums = options.Carry == TCarryRule::crAny && operators.find_first_of("x/") == std::string_view::npos;
+  if (plainSums && result && (operators == "+" || operators == "-" || operators == "++" || operators == "--"))
+    return std::make_unique<TSimplexShape>(operators, n, settings.OnePerPair && operators == "+");
+  if (plainSums && !result && (operators == "+" || operators == "++"))
+    return std::make_unique<TBoxShape>(operators, easyBanned ? 1 : 0, n - 1, false, settings.OnePerPair);
+  if (plainSums && !result && operators == "-")
+    return std::make_unique<TBoxShape>(operators, easyBanned ? 1 : 0, n - 1, easyBanned, false);
+  if (operators.find_first_of("x/") == std::string_view::npos) return SumShape(operators, settings);
   if (operators == "x") {
     if (result) return std::make_unique<TProductPairShape>('x', n, settings.OnePerPair);
     return std::make_unique<TBoxShape>(operators, easyBanned ? 2 : 0, n - 1, false, settings.OnePerPair);

@@ -40,6 +40,7 @@ TWideCount operator/(const TWideCount& a, const TWideCount& b) { return a.Divide
 TWideCount operator%(const TWideCount& a, const TWideCount& b) { return a.DivideBy(b).Remainder; }
 
 std::string TWideCount::Decimal() const {
+  if (high_ == 0) return std::to_string(low_);
   // Nineteen digits at a time, the most a 64-bit remainder holds.
   constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000u;
   std::string digits;

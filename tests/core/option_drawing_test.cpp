@@ -131,6 +131,21 @@ TEST(OptionDrawingTest, NoRepeatsUsesEveryProblemOnceARound) {
   }
 }
 
+// Past the size where every place is kept, the moved places are kept alone: a round still holds every problem once.
+TEST(OptionDrawingTest, NoRepeatsOverALargeSetUsesEveryProblemOnce) {
+  TProblemOptions options;
+  options.NoRepeats = true;
+  TOptionDrawing drawing(okAdd, O, 400, options);
+  ASSERT_EQ(drawing.Set().Count(), TWideCount(400 * 401 / 2));  // x ≤ y below 400
+  TRandomSource random(8);
+  std::set<TOptionProblem> seen;
+  for (int i = 0; i < 400 * 401 / 2; ++i)
+    ASSERT_TRUE(seen.insert(Identity(AsModel(drawing.Next(random).Problem))).second) << "a repeat at draw " << i;
+  EXPECT_EQ(seen.size(), 80200u);
+  // The next round starts afresh.
+  EXPECT_TRUE(seen.contains(Identity(AsModel(drawing.Next(random).Problem))));
+}
+
 // Drawing without replacement is still uniform: the first problem of a sheet is any problem with equal likelihood,
 // and a pair of different numbers comes in either order.
 TEST(OptionDrawingTest, NoRepeatsStartsUniformlyWithEitherOrder) {

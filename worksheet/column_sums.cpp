@@ -70,9 +70,18 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
 
   // The graph, from the start down: each node reached for the first time gets the next number, and as the layers
   // are gone through in order, the nodes are gone through in the order of their numbers.
-  std::vector<std::uint64_t> keys(4096, 0);  // an open hash of (column, layer, state, shared digit) + 1
-  std::vector<std::uint32_t> ids(keys.size(), 0);
-  std::vector<TState> stateOf;
+  // An open hash of (column, layer, state, shared digit) + 1, and each node's state: working space kept from one
+  // automaton to the next, as fresh memory costs more than the counting.
+  thread_local std::vector<std::uint64_t> keys;
+  thread_local std::vector<std::uint32_t> ids;
+  thread_local std::vector<TState> stateOf;
+  thread_local std::vector<TNode> nodes;
+  thread_local std::vector<TEdge> edges;
+  keys.assign(std::max<std::size_t>(keys.size(), 1024), 0);
+  ids.resize(keys.size());
+  stateOf.clear();
+  nodes.clear();
+  edges.clear();
   const auto place = [&](std::uint64_t key) {
     std::size_t at = key * 0x9E3779B97F4A7C15u >> 32 & (keys.size() - 1);
     while (keys[at] != 0 && keys[at] != key) at = (at + 1) & (keys.size() - 1);
@@ -83,7 +92,7 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
         ((static_cast<std::uint64_t>(column) * (sums_ + 1) + layer) * states_ + state) * 10 + shared + 1;
     std::size_t at = place(key);
     if (keys[at] == key) return ids[at];
-    if (2 * (nodes_.size() + 1) > keys.size()) {
+    if (2 * (nodes.size() + 1) > keys.size()) {
       std::vector<std::uint64_t> oldKeys(keys.size() * 2, 0);
       std::vector<std::uint32_t> oldIds(oldKeys.size(), 0);
       oldKeys.swap(keys);
@@ -97,22 +106,22 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
       at = place(key);
     }
     keys[at] = key;
-    ids[at] = static_cast<std::uint32_t>(nodes_.size());
-    nodes_.push_back(
+    ids[at] = static_cast<std::uint32_t>(nodes.size());
+    nodes.push_back(
         {0, 0, static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(layer), static_cast<std::uint8_t>(shared)});
     stateOf.push_back(state);
     return ids[at];
   };
   node(columns_ - 1, 0, start_, 0);
-  for (std::uint32_t id = 0; id < nodes_.size(); ++id) {
-    const TNode here = nodes_[id];
+  for (std::uint32_t id = 0; id < nodes.size(); ++id) {
+    const TNode here = nodes[id];
     const TState state = stateOf[id];
-    nodes_[id].FirstEdge = static_cast<std::uint32_t>(edges_.size());
+    nodes[id].FirstEdge = static_cast<std::uint32_t>(edges.size());
     if (here.Layer == 0) {
       for (int shared = 0; shared < 10; ++shared) {
         const TState next = AfterDigit(state, shape_.Shared, shared, here.Column);
         if (next != kDead)
-          edges_.push_back({node(here.Column, 1, next, shared), static_cast<std::uint32_t>(shared), 1});
+          edges.push_back({node(here.Column, 1, next, shared), static_cast<std::uint32_t>(shared), 1u});
       }
     } else {
       const int j = here.Layer - 1;
@@ -122,11 +131,14 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
         const std::uint32_t target = j + 1 < sums_     ? node(here.Column, j + 2, next, here.Shared)
                                      : here.Column > 0 ? node(here.Column - 1, 0, next, 0)
                                                        : kEnd | next;
-        edges_.push_back({target, g, groups_[g].Choices});
+        edges.push_back({target, g, groups_[g].Choices});
       }
     }
-    nodes_[id].Edges = static_cast<std::uint32_t>(edges_.size()) - nodes_[id].FirstEdge;
+    nodes[id].Edges = static_cast<std::uint32_t>(edges.size()) - nodes[id].FirstEdge;
   }
+
+  nodes_.assign(nodes.begin(), nodes.end());
+  edges_.assign(edges.begin(), edges.end());
 
   // The end: every carry paid, every sum carried when it must, no positive number left at 0.
   endWays_.assign(states_, 0);
@@ -158,6 +170,7 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
   if (count_.FitsIn64()) {
     ways64_.reserve(ways_.size());
     for (const TWideCount& ways : ways_) ways64_.push_back(ways.Low());
+    ways_ = {};
     // Where each edge's problems start among its node's: the walk finds its edge without a branch per edge.
     before64_.resize(edges_.size());
     for (const TNode& node : nodes_) {

@@ -111,9 +111,9 @@ class TColumnSums {
     std::uint8_t Column = 0, Layer = 0, Shared = 0;
   };
   struct TEdge {
-    std::uint32_t Target;  // a node, or kEnd with the end state
-    std::uint32_t What;    // the shared digit, or the group
-    std::uint32_t Times;   // the choices it stands for
+    std::uint32_t Target;     // a node, or kEnd with the end state
+    std::uint32_t What : 24;  // the shared digit, or the group
+    std::uint32_t Times : 8;  // the choices it stands for, at most 20
   };
   static constexpr std::uint32_t kEnd = std::uint32_t{1} << 31;
   std::vector<TNode> nodes_;

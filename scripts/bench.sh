@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release configuration, runs the drawing benchmarks and prints, per operator and range, the time
 # per problem of the program's drawing against the plain rejection loop measured in the same run, and against
-# a sum at range 100; then the answer key's, the class set's and the Qt window's benchmarks as Google Benchmark
-# reports them (the class set of 100,000 copies takes minutes; --quick prints the set of 10 alone).
+# a sum at range 100; then each problem option's sheet against the window's own and the options' count; then the
+# answer key's, the class set's and the Qt window's benchmarks as Google Benchmark reports them (the class set of
+# 100,000 copies takes minutes; --quick prints the set of 10 alone).
 # With --quick each benchmark runs briefly, as ./test runs it to see that the script and every benchmark still
 # work; its figures then mean nothing. Further arguments go to the drawing benchmarks.
 #
@@ -18,7 +19,8 @@ if [[ ${1:-} == --quick ]]; then
 fi
 scripts/install-deps.sh test
 cmake --preset release >/dev/null
-cmake --build --preset release --target drawing_bench answer_key_bench class_set_bench window_bench >/dev/null
+cmake --build --preset release --target drawing_bench problem_options_bench answer_key_bench class_set_bench \
+  window_bench >/dev/null
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 build/release/bench/drawing_bench --benchmark_format=csv "${quick[@]}" "$@" 2>/dev/null >"$out"
@@ -40,6 +42,32 @@ awk -F, '
       printf "%-20s %12.1f %16.1f %12.2g %14.2f\n", c, fresh[c], literal[c], fresh[c] / literal[c], fresh[c] / base
     }
     for (w in worksheet) printf "%-38s %10.1f us\n", w, worksheet[w] / 1000
+  }' "$out"
+
+# The problem options: each option's whole sheet against the window's own sheet of the same kind and range, and
+# the dialog's count from nothing at the largest range each pattern is counted at.
+build/release/bench/problem_options_bench --benchmark_format=csv "${quick[@]}" 2>/dev/null >"$out"
+awk -F, '
+  NR == 1 { next }
+  {
+    name = $1; gsub(/"/, "", name); cpu = $4 + 0; unit = $5; gsub(/"/, "", unit)
+    split(name, part, "/")
+    if (part[1] == "sheet") {
+      key = part[2] "/" part[4]
+      if (part[3] == "default") base[key] = cpu
+      else { sheet[++n] = name; time[name] = cpu; of[name] = key }
+    } else {
+      counts[++m] = name; countMs[name] = unit == "ms" ? cpu : cpu / 1000
+    }
+  }
+  END {
+    printf "%-40s %10s %12s %10s\n", "sheet under an option", "us", "default us", "ratio"
+    for (i = 1; i <= n; ++i) {
+      s = sheet[i]; b = base[of[s]]
+      printf "%-40s %10.1f %12.1f %10.2f\n", s, time[s], b, time[s] / b
+    }
+    printf "%-66s %8s\n", "count from nothing", "ms"
+    for (i = 1; i <= m; ++i) printf "%-66s %8.3f\n", counts[i], countMs[counts[i]]
   }' "$out"
 
 build/release/bench/answer_key_bench "${quick[@]}"

@@ -131,7 +131,17 @@ class TSimplexShape final : public TProblemShape {
       // "+": x + y; "-": (x + y) − y.
       return operators_ == "+" ? Problem("+", x, y) : Problem("-", x + y, y);
     }
-    // The sum s: C(s − 1, 3) triples come before it.
+    // The sum s: C(s − 1, 3) triples come before it; in 64 bits when they all fit.
+    if (most_ < 2'000'000) {
+      const std::uint64_t i = index.Low();
+      const auto before = [](std::uint64_t s) { return (s - 1) * (s - 2) * (s - 3) / 6; };
+      auto sum = std::max<std::uint64_t>(3, static_cast<std::uint64_t>(std::cbrt(6.0 * static_cast<double>(i))) + 1);
+      while (sum > 3 && before(sum) > i) --sum;
+      while (before(sum + 1) <= i) ++sum;
+      const auto [a, b] = Pair(i - before(sum));
+      const std::uint64_t c = sum - a - b;
+      return operators_ == "++" ? Problem("++", a, b, c) : Problem("--", sum, c, b);
+    }
     const auto before = [](std::uint64_t s) { return TWideCount(s - 1) * (s - 2) * (s - 3) / 6; };
     auto sum =
         static_cast<std::uint64_t>(std::cbrt(6.0L * static_cast<long double>(index.High()) * 18446744073709551616.0L +

@@ -1,6 +1,5 @@
 #include "wide_count.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace kousuan {
@@ -41,20 +40,19 @@ TWideCount operator%(const TWideCount& a, const TWideCount& b) { return a.Divide
 
 std::string TWideCount::Decimal() const {
   if (high_ == 0) return std::to_string(low_);
-  // Nineteen digits at a time, the most a 64-bit remainder holds.
+  // Nineteen digits at a time, the most a 64-bit remainder holds, written from the end of a buffer.
   constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000u;
-  std::string digits;
+  char digits[40];
+  char* first = digits + sizeof digits;
   TWideCount rest = *this;
   do {
     const TDivision division = rest.DivideBy(kChunk);
     std::uint64_t chunk = division.Remainder.Low();
     rest = division.Quotient;
     for (int i = 0; i < 19 && (chunk != 0 || !rest.IsZero()); ++i, chunk /= 10)
-      digits += static_cast<char>('0' + chunk % 10);
+      *--first = static_cast<char>('0' + chunk % 10);
   } while (!rest.IsZero());
-  if (digits.empty()) digits = "0";
-  std::reverse(digits.begin(), digits.end());
-  return digits;
+  return std::string(first, digits + sizeof digits);
 }
 
 TWideCount RandomBelow(TRandomSource& random, const TWideCount& n) {

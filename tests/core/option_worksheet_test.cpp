@@ -8,6 +8,7 @@
 #include "headless_form.h"
 #include "option_cells.h"
 #include "option_rules_model.h"
+#include "option_sheet_reader.h"
 #include "problem_drawing.h"
 #include "worksheet_generator.h"
 #include "worksheet_in_one_piece.h"
@@ -17,6 +18,7 @@ namespace {
 
 using enum TOperationKind;
 using enum TWorksheetField;
+using model::TOptionCell;
 using model::TOptionProblem;
 
 constexpr auto R = TLimitMode::lmResult, O = TLimitMode::lmOperands;
@@ -46,72 +48,6 @@ TEST(OptionWorksheetTest, DefaultOptionsDrawExactlyTheWindowsSheet) {
       if (line.find('=') != std::string::npos) drawn.push_back(line);
     EXPECT_EQ(drawn, rows);
   }
-}
-
-// One cell read back: its problem, which number (if any) is blank, what follows "=", and where it starts.
-struct TReadCell {
-  TOptionProblem Problem;  // the blank's number as 0
-  int Blank = -1;
-  std::string Blanked;     // the blank as written
-  std::string Answer;      // after "="
-  std::size_t Column = 0;  // where the problem starts, in columns ("…" takes two)
-};
-
-// Reads the cells of a row; false when the row is not made of cells.
-bool ReadRow(std::string_view row, std::vector<TReadCell>& cells, std::size_t& columns) {
-  std::size_t at = 0;
-  columns = 0;
-  const auto skipSpaces = [&] {
-    while (at < row.size() && row[at] == ' ') ++at, ++columns;
-  };
-  skipSpaces();
-  while (at < row.size()) {
-    TReadCell cell;
-    cell.Column = columns;
-    std::int64_t number = 0;
-    bool inNumber = false;
-    while (at < row.size() && row[at] != '=') {
-      const char c = row[at];
-      if (c >= '0' && c <= '9') {
-        number = number * 10 + (c - '0');
-        inNumber = true;
-        ++at, ++columns;
-      } else if (c == '(') {
-        const std::size_t close = row.find(')', at);
-        if (close == std::string_view::npos || cell.Blank >= 0) return false;
-        cell.Blanked = std::string(row.substr(at, close + 1 - at));
-        cell.Blank = static_cast<int>(cell.Problem.Numbers.size());
-        columns += close + 1 - at;
-        at = close + 1;
-        inNumber = true;
-        number = 0;
-      } else if (c == '+' || c == '-' || c == 'x' || c == '/') {
-        if (!inNumber) return false;
-        cell.Problem.Numbers.push_back(number);
-        cell.Problem.Operators += c;
-        number = 0;
-        inNumber = false;
-        ++at, ++columns;
-      } else {
-        return false;
-      }
-    }
-    if (at == row.size() || !inNumber) return false;
-    cell.Problem.Numbers.push_back(number);
-    ++at, ++columns;  // "="
-    while (at < row.size() && row[at] != ' ') {
-      if (row.substr(at, 3) == "\u2026") {
-        cell.Answer += row.substr(at, 3);
-        at += 3, columns += 2;
-      } else {
-        cell.Answer += row[at];
-        ++at, ++columns;
-      }
-    }
-    cells.push_back(cell);
-    skipSpaces();
-  }
-  return true;
 }
 
 struct SheetCase {
@@ -176,9 +112,9 @@ TEST_P(OptionSheetTest, EveryCellHoldsAnAllowedProblemInLineWithTheOthers) {
   int cells = 0, blanked = 0;
   for (const std::string& line : form.Lines()) {
     if (line.find('=') == std::string::npos) continue;
-    std::vector<TReadCell> read;
+    std::vector<TOptionCell> read;
     std::size_t columns = 0;
-    ASSERT_TRUE(ReadRow(line, read, columns)) << line;
+    ASSERT_TRUE(model::ReadOptionRow(line, read, columns)) << line;
     ASSERT_EQ(read.size(), 4u) << line;
     // Cells start every so many columns, the first after four spaces, and the last is filled out as well.
     const std::size_t width = read[1].Column - read[0].Column;
@@ -187,7 +123,7 @@ TEST_P(OptionSheetTest, EveryCellHoldsAnAllowedProblemInLineWithTheOthers) {
     EXPECT_EQ(columns, 4 * width) << line;
     widths.insert(width);
 
-    for (const TReadCell& cell : read) {
+    for (const TOptionCell& cell : read) {
       ++cells;
       ASSERT_EQ(static_cast<int>(cell.Problem.Numbers.size()), c.options.Numbers) << line;
       if (cell.Blank < 0) {

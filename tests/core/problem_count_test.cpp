@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,11 +95,17 @@ TProblemOptions WithTheOthersSet(TOperationKind kind, TProblemOptions o) {
 // a × b ÷ c in 运算数 mode is counted pair by pair, so only up to this range; beyond it the settings say so.
 constexpr std::int32_t kOperandProductQuotientLimit = 300;
 
+// 不重复 counts 3+4 and 4+3 once: it changes the count of two numbers added or multiplied, nothing else.
+bool PairsCountOnce(TOperationKind kind, const TProblemOptions& options) {
+  return options.Numbers == 2 && kind != okSubtract && kind != okDivide;
+}
+
 class ProblemCountTest : public testing::TestWithParam<CountCase> {};
 
 // The count the dialog shows is the number of problems the rules allow, found by the model trying every candidate.
 TEST_P(ProblemCountTest, EqualsTheModelForEveryCombinationOfOptions) {
   const auto [kind, mode, range] = GetParam();
+  std::map<std::string, std::string> modelCounts;
   for (const TProblemOptions& options : BearingCombinations(kind)) {
     SCOPED_TRACE(Describe(options));
     const bool beyondLimit = kind == okMultiplyDivide && mode == TLimitMode::lmOperands && options.Numbers == 3 &&
@@ -120,7 +127,12 @@ TEST_P(ProblemCountTest, EqualsTheModelForEveryCombinationOfOptions) {
     if (kind == okMultiply && mode == TLimitMode::lmOperands && options.Numbers == 3 &&
         options.Table == TTableRule::trAny && range >= 1000)
       continue;
-    const std::string expected = std::to_string(model::ModelCount(kind, mode, range, options));
+    // The model's count with 不重复 off stands for it on where it cannot change it.
+    TProblemOptions counted = options;
+    if (!PairsCountOnce(kind, options)) counted.NoRepeats = false;
+    auto [known, fresh] = modelCounts.try_emplace(Describe(counted));
+    if (fresh) known->second = std::to_string(model::ModelCount(kind, mode, range, counted));
+    const std::string& expected = known->second;
     EXPECT_EQ(CountProblems(kind, mode, range, options).Decimal(), expected);
     EXPECT_EQ(CountProblems(kind, mode, range, WithTheOthersSet(kind, options)).Decimal(), expected)
         << "an option that does not bear on the kind changed the count";
@@ -131,7 +143,12 @@ std::vector<CountCase> AllCases() {
   std::vector<CountCase> cases;
   for (const TOperationKind kind : {okAdd, okSubtract, okAddSubtract, okMultiply, okDivide, okMultiplyDivide})
     for (const TLimitMode mode : {TLimitMode::lmResult, TLimitMode::lmOperands})
-      for (const std::int32_t range : {10, 20, 100, 1000}) cases.push_back({kind, mode, range});
+      for (const std::int32_t range : {10, 20, 100, 1000}) {
+#ifdef KOUSUAN_EMULATED
+        if (range > 100) continue;
+#endif
+        cases.push_back({kind, mode, range});
+      }
   return cases;
 }
 

@@ -32,7 +32,7 @@ std::uint64_t MostOf(const TShapeSettings& settings) {
 
 // ---- Sums and differences, column by column.
 
-// Which numbers of the automaton the problem writes, in order.
+// A pattern of sums drawn by the column automaton; `written` are the automaton's numbers the problem writes, in order.
 class TSumShape final : public TProblemShape {
  public:
   TSumShape(std::string_view operators, const TColumnShape& columns, std::vector<int> written, std::uint64_t most)
@@ -63,8 +63,10 @@ std::unique_ptr<TProblemShape> SumShape(std::string_view operators, const TShape
   const std::uint64_t range = static_cast<std::uint64_t>(settings.Range);
   // A written number: below the range in 运算数 mode.
   const TColumnNumber written{!result, range - 1, result || easyBanned};
-  const TColumnNumber free{false, 0, result || easyBanned};  // bounded through the sums it is in
-  const TColumnNumber loose{false, 0, false};                // at least 1 whenever the others are
+  // A difference: bounded through the sum it is part of, kept from 0 as a written number is.
+  const TColumnNumber free{false, 0, result || easyBanned};
+  // A running result bounded only through the numbers it is made of, and never 0 when they are not.
+  const TColumnNumber loose{false, 0, false};
   const auto bounded = [&](bool positive) { return TColumnNumber{true, result ? range : range - 1, positive}; };
 
   TColumnShape shape;
@@ -623,14 +625,14 @@ std::unique_ptr<TProblemShape> MakeShape(std::string_view operators, const TShap
 
   // Without a carry rule: in 结果 mode sums and differences of numbers of at least 1 up to the range; in 运算数
   // mode free numbers, 3-8 too, but not 5-5 when it is too easy.
-  const bool plainSums = options.Carry == TCarryRule::crAny && operators.find_first_of("x/") == std::string_view::npos;
+  const bool plainSums = options.Carry == TCarryRule::crAny && !products;
   if (plainSums && result && (operators == "+" || operators == "-" || operators == "++" || operators == "--"))
     return std::make_unique<TSimplexShape>(operators, n, settings.OnePerPair && operators == "+");
   if (plainSums && !result && (operators == "+" || operators == "++"))
     return std::make_unique<TBoxShape>(operators, easyBanned ? 1 : 0, n - 1, false, settings.OnePerPair);
   if (plainSums && !result && operators == "-")
     return std::make_unique<TBoxShape>(operators, easyBanned ? 1 : 0, n - 1, easyBanned, false);
-  if (operators.find_first_of("x/") == std::string_view::npos) return SumShape(operators, settings);
+  if (!products) return SumShape(operators, settings);
   if (operators == "x") {
     if (result) return std::make_unique<TProductPairShape>('x', n, settings.OnePerPair);
     return std::make_unique<TBoxShape>(operators, easyBanned ? 2 : 0, n - 1, false, settings.OnePerPair);

@@ -1,5 +1,8 @@
 #include "option_drawing.h"
 
+#include <algorithm>
+#include <string>
+
 namespace kousuan {
 namespace {
 

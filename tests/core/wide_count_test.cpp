@@ -32,7 +32,7 @@ TEST(WideCountTest, BitwiseDivisionAgreesWithMultiplication) {
   for (int i = 0; i < 2000; ++i) {
     const TWideCount dividend = TWideCount::FromHalves(engine() >> (engine() % 64), engine());
     const TWideCount divisor = i % 3 == 0 ? TWideCount(engine() >> (engine() % 63)) + 1
-                                          : TWideCount::FromHalves(engine() >> (engine() % 64 + 1), engine()) + 1;
+                                          : TWideCount::FromHalves(engine() >> (engine() % 63 + 1), engine()) + 1;
     const TWideCount::TDivision bits = DivideWideByBits(dividend, divisor);
     EXPECT_LT(bits.Remainder, divisor);
     EXPECT_EQ(bits.Quotient * divisor + bits.Remainder, dividend);

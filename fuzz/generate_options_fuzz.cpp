@@ -79,6 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
 
   const std::int64_t used = range < 10 ? 10 : range;
+  // Whether a cell writes nothing past five digits: only then does it keep the sheet's width.
+  const auto narrow = [](const model::TOptionCell& cell) {
+    for (const std::int64_t number : cell.Problem.Numbers)
+      if (number > 99999) return false;
+    // The answer's quotient (with its sign) and remainder each take five columns.
+    const std::size_t ellipsis = cell.Answer.find("\u2026\u2026");
+    const std::size_t quotient = ellipsis == std::string::npos ? cell.Answer.size() : ellipsis;
+    const std::size_t remainder = ellipsis == std::string::npos ? 0 : cell.Answer.size() - ellipsis - 6;
+    return quotient <= 5 && remainder <= 5;
+  };
   std::size_t width = 0;
   for (const std::string& line : form.Lines()) {
     if (line.find('=') == std::string::npos) continue;
@@ -91,8 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       if (static_cast<int>(cell.Problem.Numbers.size()) != options.Numbers) Fault("a cell of other numbers: " + line);
       if (cell.Blank < 0 && !model::ModelAllows(cell.Problem, mode, used, options)) Fault("not allowed: " + line);
       if (cell.Blank >= 0 && options.Blank == TBlankPlace::bpResult) Fault("a blank not asked for: " + line);
-      // Below 100 000 every number fits five columns: the cells line up.
-      if (used <= 99999 && i > 0) {
+      if (i > 0 && narrow(cells[i - 1])) {
         const std::size_t step = cell.Column - cells[i - 1].Column;
         if (width == 0) width = step;
         if (step != width) Fault("cells out of line: " + line);

@@ -159,7 +159,7 @@ for _ in $(seq 300); do
   sleep 0.2
 done
 [[ -n "$job" ]] || { echo "no print job reached the spooler" >&2; cat "$work/program.log" >&2; exit 1; }
-if ! pdftotext -f 1 -l 1 "$job" - | grep -qE '[0-9]+[-+x/][0-9]+='; then
+if ! LC_ALL=C pdftotext -f 1 -l 1 "$job" - | grep -qE '[0-9]+[-+x/][0-9]+='; then
   echo "the printed page holds no problems" >&2
   exit 1
 fi

@@ -54,7 +54,7 @@ grep -q "^## $version " CHANGELOG.md || fail "CHANGELOG.md has no entry '## $ver
 [[ $(wc -l <"$out/SHA256SUMS") -eq 4 ]] || fail "SHA256SUMS lists other than the four packages: $(cat "$out/SHA256SUMS")"
 
 deb=$out/$(basename "${debs[0]}")
-[[ "$(dpkg-deb --field "$deb" Version)" == "$version" ]] || fail "$deb is version $(dpkg-deb --field "$deb" Version)"
+[[ "$(LC_ALL=C dpkg-deb --field "$deb" Version)" == "$version" ]] || fail "$deb is version $(dpkg-deb --field "$deb" Version)"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 cp "$deb" "$unpacked/"

@@ -9,7 +9,7 @@ zip=$1 version=$2
 expected=$(for entry in "" 32-bit/ 32-bit/kousuan.exe 64-bit/ 64-bit/kousuan.exe LICENSE.txt README.txt; do
   echo "kousuan-$version/$entry"
 done | sort)
-actual=$(unzip -Z1 "$zip" | sort)
+actual=$(LC_ALL=C unzip -Z1 "$zip" | sort)
 if [[ "$actual" != "$expected" ]]; then
   echo "$zip holds:" >&2
   diff <(echo "$expected") <(echo "$actual") >&2 || true
@@ -22,7 +22,7 @@ title=$(unzip -p "$zip" "kousuan-$version/README.txt" | head -n 1 | tr -d '\r' |
 [[ "$title" == "$(product KOUSUAN_DISPLAY_NAME) $version" ]] || { echo "README.txt begins with '$title'" >&2; status=1; }
 # Both programs are Windows programs, one of each architecture.
 for bits in 32 64; do
-  machine=$(unzip -p "$zip" "kousuan-$version/$bits-bit/kousuan.exe" | file -b -)
+  machine=$(unzip -p "$zip" "kousuan-$version/$bits-bit/kousuan.exe" | LC_ALL=C file -b -)
   case "$bits:$machine" in
     32:*"PE32 executable (GUI) Intel 80386"*) ;;
     64:*"PE32+ executable (GUI) x86-64"*) ;;

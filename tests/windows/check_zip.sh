@@ -2,7 +2,7 @@
 # Checks the portable zip's listing: one folder kousuan-<version> holding the two programs in their own folders,
 # the licence and the Chinese read-me, and nothing else.
 #
-#   check_zip.sh <kousuan-version-windows.zip> <version>
+#   check_zip.sh <kousuan-windows.zip> <version>
 set -euo pipefail
 [[ $# -eq 2 ]] || { echo "usage: $0 <zip> <version>" >&2; exit 2; }
 zip=$1 version=$2

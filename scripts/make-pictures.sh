@@ -149,10 +149,10 @@ optimise "$work/window.png" "$work/window-optimised.png"
 
 # Waits for a window of the program's other than the given ones (the print dialog, a menu) and prints its id.
 new_window() {
-  local found="" known
+  local found=""
   for _ in $(seq 100); do
-    found=$(in_session xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vxF "$(printf '%s\n' "$@")" |
-      head -n 1 || true)
+    found=$(in_session xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null |
+      grep -vxF "$(printf '%s\n' "$@")" | head -n 1 || true)
     [[ -n "$found" ]] && break
     sleep 0.1
   done
@@ -170,7 +170,7 @@ confirm_print_dialog() {
 }
 
 # Waits until the spooler holds the given number of jobs, and prints their PDFs, oldest first.
-jobs_when() {
+spooled_jobs() {
   local count=$1 found=()
   for _ in $(seq 300); do
     mapfile -t found < <(find "$spooler/jobs" -name '*.pdf' -printf '%f\n' | sort -n)
@@ -182,7 +182,7 @@ jobs_when() {
     cat "$work/program.log" >&2
     exit 1
   fi
-  printf "$spooler/jobs/%s\n" "${found[@]}"
+  printf '%s\n' "${found[@]/#/$spooler/jobs/}"
 }
 
 # A page's text, as printed.
@@ -197,7 +197,7 @@ framed() { convert "$1" -bordercolor '#b0b0b0' -border 1 "$1"; }
 # 打印 (at 608,48).
 click "$window" 645 60
 confirm_print_dialog
-mapfile -t jobs < <(jobs_when 1)
+mapfile -t jobs < <(spooled_jobs 1)
 if ! page_text "${jobs[0]}" | grep -qE '[0-9]+[-+x/][0-9]+='; then
   echo "the printed page holds no problems" >&2
   exit 1
@@ -216,7 +216,7 @@ menu=$(new_window "$window")
 settle "$menu" >/dev/null
 in_session xdotool key k
 confirm_print_dialog "$menu"
-mapfile -t jobs < <(jobs_when 5)
+mapfile -t jobs < <(spooled_jobs 5)
 worksheet=${jobs[2]} key=${jobs[4]}
 for job in "$worksheet" "$key"; do
   if [[ "$(page_text "$job" | grep -o '第 [0-9]* 份')" != "第 2 份" ]]; then

@@ -31,7 +31,8 @@ if [[ "$reuse" == no ]]; then
     exit 1
   fi
   if [[ -z "$(product KOUSUAN_HOMEPAGE)" ]]; then
-    echo "cmake/product.cmake sets no KOUSUAN_HOMEPAGE: the Windows read-me of a release gives the project's address" >&2
+    echo "cmake/product.cmake sets no KOUSUAN_HOMEPAGE, the project's address, which a release's Windows read-me" \
+      "gives" >&2
     exit 1
   fi
   scripts/install-deps.sh test
@@ -78,7 +79,8 @@ entry=$(grep -m1 "^## $version (" CHANGELOG.md || true)
   fail "SHA256SUMS lists other than the packages: $(cat "$out/SHA256SUMS")"
 
 deb=$out/$(published_files | grep '\.deb$')
-[[ "$(LC_ALL=C dpkg-deb --field "$deb" Version)" == "$version" ]] || fail "$deb is version $(dpkg-deb --field "$deb" Version)"
+deb_version=$(LC_ALL=C dpkg-deb --field "$deb" Version)
+[[ "$deb_version" == "$version" ]] || fail "$deb is version $deb_version"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 cp "$deb" "$unpacked/"

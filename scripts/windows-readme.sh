@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes the Windows edition's README.txt, which the zip and the installers carry, from desktop/windows-readme.txt
 # with the program's name, the given version and the project's address filled in (the paragraph that gives the
-# address is left out while cmake/product.cmake sets none). Notepad reads UTF-8 as such when it starts with a byte-order mark,
-# and wants CRLF line ends on older Windows.
+# address is left out while cmake/product.cmake sets none). Notepad reads UTF-8 as such when it starts with a
+# byte-order mark, and wants CRLF line ends on older Windows.
 #
 #   scripts/windows-readme.sh <version> <README.txt>
 set -euo pipefail

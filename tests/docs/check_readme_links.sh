@@ -77,7 +77,8 @@ for document in "$@"; do
     if [[ "$link" == \#* ]]; then
       one_of "${link#\#}" "${anchors[@]}" || fail "link $link leads to no heading"
     elif [[ "$link" == ../../* ]]; then
-      one_of "${link#../../}" "${site_pages[@]}" || fail "link $link is no page of the site nor a file the release publishes"
+      one_of "${link#../../}" "${site_pages[@]}" ||
+        fail "link $link is no page of the site nor a file the release publishes"
     else
       target=${link%%#*}
       [[ -e "$root/$(dirname "$document")/$target" ]] || fail "link $link leads nowhere"
@@ -86,13 +87,15 @@ for document in "$@"; do
 
   # The program's files by name, as a reader would look for them on the release's page.
   while read -r name; do
-    one_of "$name" "${published[@]}" || fail "names $name, which the release does not publish (it publishes ${published[*]})"
+    one_of "$name" "${published[@]}" ||
+      fail "names $name, which the release does not publish (it publishes ${published[*]})"
   done < <(grep -oE '\bkousuan[-_][A-Za-z0-9_.-]*\.(msi|zip|deb|exe)\b' "$file" | sort -u || true)
   while read -r typed; do
     fail "types the version $typed, which goes stale with the next release: only a changelog link may carry one"
   done < <(sed -E "s/\[[^]]*$changelog_link//g" "$file" | grep -oE '\b[0-9]+\.[0-9]+\.[0-9]+\b' | sort -u || true)
   while read -r typed; do
-    [[ "$typed" == "$version" ]] || fail "its changelog link names $typed, not $version, the version cmake/product.cmake sets"
+    [[ "$typed" == "$version" ]] ||
+      fail "its changelog link names $typed, not $version, the version cmake/product.cmake sets"
   done < <(grep -oE "\[[^]]*$changelog_link" "$file" | grep -oE '\b[0-9]+\.[0-9]+\.[0-9]+\b' || true)
 
   [[ "$(basename "$document")" == README* ]] || continue

@@ -48,7 +48,8 @@ for case in "${cases[@]}"; do
   IFS='@' read -r name script expected <<<"$case"
   sed "$script" "$root/good.md" >"$root/README.md"
   if output=$("$check" "$root" README.md 2>&1); then result=pass; else result=fail; fi
-  if [[ -z "$expected" && $result == pass ]] || [[ -n "$expected" && $result == fail && "$output" == *"$expected"* ]]; then
+  if [[ -z "$expected" && $result == pass ]] ||
+    [[ -n "$expected" && $result == fail && "$output" == *"$expected"* ]]; then
     echo "ok: $name"
   else
     echo "FAIL: $name: expected ${expected:-a pass}, got a $result: $output" >&2

@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <utility>
 #include <vector>
 
 #include "command_boundary.h"
+#include "control_factory.h"
 #include "fonts.h"
 #include "radio_group.h"
 #include "random_source.h"
@@ -28,36 +28,6 @@ namespace kousuan {
 namespace {
 
 QRect ToRect(const TBounds& bounds) { return {bounds.Left, bounds.Top, bounds.Width, bounds.Height}; }
-
-QWidget* MakeControl(const TControlDesign& design, QWidget* parent) {
-  const QString text = QString::fromUtf8(design.Text);
-  switch (design.Kind) {
-    case TControlKind::Label:
-      return new QLabel(text, parent);
-    case TControlKind::GroupBox:
-      return new QGroupBox(text, parent);
-    case TControlKind::Button:
-      return new QPushButton(text, parent);
-    case TControlKind::Edit: {
-      // No field switches an input method on when it gets the focus: on Linux the input method (fcitx, IBus, …)
-      // and when it is active are the user's own choice, made for the whole desktop; the fields take its text.
-      auto* edit = new QLineEdit(text, parent);
-      edit->setMaxLength(std::numeric_limits<int>::max());  // a field takes text of any length
-      edit->setCursorPosition(0);                           // a text longer than its field shows its beginning
-      return edit;
-    }
-    case TControlKind::RadioButton:
-      return new QRadioButton(text, parent);
-    case TControlKind::RadioGroup: {
-      QStringList items;
-      for (const char* item : kRadioGroup2Items) items << QString::fromUtf8(item);
-      return new TRadioGroup(items, kRadioGroup2Columns, parent);
-    }
-    case TControlKind::RichEdit:
-      return new TRichEdit(parent);
-  }
-  return nullptr;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "command_boundary.h"
+#include "control_factory.h"
 #include "random_source.h"
 #include "text_area_menu.h"
 #include "wide_text.h"
@@ -15,29 +16,6 @@ namespace kousuan {
 namespace {
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
-
-// Made in its place: a control made anywhere else and moved there costs the system as much again.
-std::unique_ptr<TWindow> MakeControl(const TControlDesign& design, HWND parent, int id, const TDpiScale& scale) {
-  const std::wstring text = Utf8ToWide(design.Text);
-  const RECT bounds = scale.Rect(design.Bounds);
-  switch (design.Kind) {
-    case TControlKind::Label:
-      return std::make_unique<TLabel>(parent, id, text, bounds);
-    case TControlKind::GroupBox:
-      return std::make_unique<TGroupBox>(parent, id, text, bounds);
-    case TControlKind::Button:
-      return std::make_unique<TButton>(parent, id, text, bounds);
-    case TControlKind::Edit:
-      return std::make_unique<TEdit>(parent, id, text, bounds);
-    case TControlKind::RadioButton:
-      return std::make_unique<TRadioButton>(parent, id, text, bounds);
-    case TControlKind::RadioGroup:
-      return std::make_unique<TRadioGroup>(parent, id, kRadioGroup2Items, kRadioGroup2Columns, scale, bounds);
-    case TControlKind::RichEdit:
-      return std::make_unique<TRichEdit>(parent, id, bounds);
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -130,10 +108,7 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::SetFonts() {
-  const TFontDesign& window = kForm1.Font;
-  font_ = CreateFontW(-scale_(window.PixelHeight), 0, 0, 0, window.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                      GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(window.Name).c_str());
+  font_ = MakeFont(kForm1.Font, scale_);
   // The window is not shown yet: nothing to redraw.
   SetFont(font_, false);
   for (const auto& control : controls_) control->SetFont(font_, false);

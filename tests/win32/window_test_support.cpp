@@ -1,6 +1,7 @@
 #include "window_test_support.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <utility>
@@ -114,6 +115,63 @@ std::string FocusedControl(const TForm1& form) {
   for (int item = 0; item < form.RadioGroup2->Count(); ++item)
     if (form.RadioGroup2->Item(item).Handle() == focus) return "RadioGroup2[" + std::to_string(item) + "]";
   return "";
+}
+
+bool PressKey(TModalDialog& dialog, WPARAM key) {
+  const MSG message{GetFocus(), WM_KEYDOWN, key, 1, static_cast<DWORD>(GetMessageTime()), {}};
+  return dialog.IsDialogMessage(message);
+}
+
+bool PressAlt(TModalDialog& dialog, char key) {
+  // The system sends a key pressed with Alt down as a system key, bit 29 of its flags telling Alt.
+  const MSG message{
+      GetFocus(), WM_SYSKEYDOWN, static_cast<WPARAM>(key), 1 | (1 << 29), static_cast<DWORD>(GetMessageTime()), {}};
+  return dialog.IsDialogMessage(message);
+}
+
+std::string FocusedControl(const TModalDialog& dialog) {
+  const HWND focus = GetFocus();
+  for (const TControlDesign& design : dialog.Design().Controls) {
+    const TWindow* control = dialog.Control(design.Name);
+    if (control && control->Handle() == focus) return design.Name;
+  }
+  return "";
+}
+
+namespace {
+
+struct TModalRun {
+  const std::function<void()>* WhileShown;
+  TModalDialog* Dialog;
+  int Ticks = 0;
+  bool Shown = false;
+};
+TModalRun* modalRun = nullptr;
+
+void CALLBACK ModalTick(HWND, UINT, UINT_PTR, DWORD) {
+  if (!modalRun) return;
+  TModalRun& run = *modalRun;
+  if (!run.Shown) {
+    if (!IsWindowVisible(run.Dialog->Handle())) return;
+    run.Shown = true;
+    (*run.WhileShown)();
+  } else if (++run.Ticks == 20) {
+    ADD_FAILURE() << "the dialog was still up a second after the test's keys and clicks";
+    run.Dialog->EndModal(false);
+  }
+}
+
+}  // namespace
+
+bool RunModal(TModalDialog& dialog, const std::function<void()>& whileShown) {
+  TModalRun run{&whileShown, &dialog};
+  modalRun = &run;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, ModalTick);
+  const bool confirmed = dialog.ShowModal();
+  KillTimer(nullptr, timer);
+  modalRun = nullptr;
+  EXPECT_TRUE(run.Shown) << "the dialog never showed";
+  return confirmed;
 }
 
 std::string TextOf(HWND window) {

@@ -12,6 +12,7 @@
 #include "dialogs.h"
 #include "input_method.h"
 #include "main.h"
+#include "modal_dialog.h"
 #include "printer.h"
 
 namespace kousuan {
@@ -104,6 +105,18 @@ bool PressKey(TForm1& form, WPARAM key);
 
 // The name of the window's control that has the focus ("" for none).
 std::string FocusedControl(const TForm1& form);
+
+// A key pressed in a dialog, as its message loop sees it; true when the dialog took it. With Alt: a caption's key.
+bool PressKey(TModalDialog& dialog, WPARAM key);
+bool PressAlt(TModalDialog& dialog, char key);
+
+// The name of the dialog's control that has the focus ("" for none).
+std::string FocusedControl(const TModalDialog& dialog);
+
+// Shows the dialog modal and returns its answer; `whileShown` runs from within its message loop once it is up, and
+// acts as the user would, by keys or clicks, through the dialog or the message queue. Should the dialog still be up
+// a second later, it is cancelled and the test fails.
+bool RunModal(TModalDialog& dialog, const std::function<void()>& whileShown);
 
 std::string TextOf(HWND window);
 

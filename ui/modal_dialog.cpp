@@ -34,6 +34,17 @@ QWidget* TModalDialog::Control(std::string_view name) const {
   return nullptr;
 }
 
+bool TModalDialog::Checked(std::string_view name) const {
+  const auto* button = Find<QAbstractButton>(name);
+  return button && button->isChecked();
+}
+
+void TModalDialog::SetChecked(std::string_view name, bool checked) {
+  auto* button = Find<QAbstractButton>(name);
+  // An option button is cleared only by selecting another of its group.
+  if (button && button->isCheckable() && (checked || !qobject_cast<QRadioButton*>(button))) button->setChecked(checked);
+}
+
 void TModalDialog::CreateControls() {
   // Each control is created over the ones before it, so the description's order is the stacking order.
   for (const TControlDesign& design : design_.Controls) {

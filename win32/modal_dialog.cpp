@@ -45,6 +45,23 @@ TWindow* TModalDialog::Control(std::string_view name) const {
   return nullptr;
 }
 
+bool TModalDialog::Checked(std::string_view name) const {
+  if (const auto* button = Find<TRadioButton>(name)) return button->Checked();
+  if (const auto* box = Find<TCheckBox>(name)) return box->Checked();
+  return false;
+}
+
+void TModalDialog::SetChecked(std::string_view name, bool checked) {
+  if (auto* box = Find<TCheckBox>(name)) box->SetChecked(checked);
+  const TWindow* button = Find<TRadioButton>(name);
+  if (!button || !checked) return;
+  for (const auto& group : optionGroups_) {
+    const auto& buttons = group->Buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      if (buttons[i] == button) group->SetItemIndex(static_cast<int>(i));
+  }
+}
+
 void TModalDialog::CreateControls() {
   // Made from the end of the description: a new control goes under those made before it, so each then lies on top of
   // the ones before it in the description, as the main window's are stacked.

@@ -46,6 +46,10 @@ class TModalDialog : public TWindow {
   }
   // The group of option buttons at `index` of the description's OptionGroups; a click selects its button.
   TOptionGroup& OptionGroup(std::size_t index) const { return *optionGroups_[index]; }
+  // Whether the option button or check box of that name is checked. Checking an option button selects it in its
+  // group.
+  bool Checked(std::string_view name) const;
+  void SetChecked(std::string_view name, bool checked);
 
   // Run after each change the user makes to an option button or a check box.
   std::function<void()> OnChange;

@@ -6,6 +6,7 @@
 
 #include "command_boundary.h"
 #include "control_factory.h"
+#include "problem_options_design.h"
 #include "random_source.h"
 #include "text_area_menu.h"
 #include "wide_text.h"
@@ -154,12 +155,19 @@ void TForm1::ConnectCommands() {
 }
 
 void TForm1::CreateTextAreaMenu() {
-  const std::pair<const char*, void (TForm1::*)()> items[] = {{kPrintAnswersCaption, &TForm1::PrintAnswers1Click},
+  const std::pair<const char*, void (TForm1::*)()> items[] = {{kProblemOptionsCaption, &TForm1::ProblemOptions1Click},
+                                                              {nullptr, nullptr},
+                                                              {kPrintAnswersCaption, &TForm1::PrintAnswers1Click},
                                                               {kClassSetCaption, &TForm1::ClassSet1Click}};
-  for (const auto& [caption, handler] : items)
+  for (const auto& [caption, handler] : items) {
+    if (!caption) {
+      RichEdit1->AddMenuSeparator();
+      continue;
+    }
     RichEdit1->AddMenuItem(Utf8ToWide(caption), [this, handler = handler] {
       RunCommand(Handle(), services_.Dialogs, [&] { (this->*handler)(); });
     });
+  }
 }
 
 void TForm1::FormCreate() {
@@ -246,5 +254,13 @@ TOperationKind TForm1::SelectedOperation() const { return static_cast<TOperation
 TLimitMode TForm1::SelectedLimitMode() const { return static_cast<TLimitMode>(RadioGroup2->ItemIndex()); }
 
 void TForm1::AppendLine(const std::string& line) { RichEdit1->AppendLine(line); }
+
+void TForm1::ProblemOptions1Click() {
+  TProblemOptions chosen = problemOptions_;
+  if (services_.Dialogs.ExecuteProblemOptionsDialog(Handle(), scale_, CountSettingsOf(*this), chosen))
+    problemOptions_ = chosen;
+}
+
+TProblemOptions TForm1::ProblemOptions() const { return problemOptions_; }
 
 }  // namespace kousuan

@@ -16,8 +16,12 @@ namespace kousuan {
 QWidget* MakeControl(const TControlDesign& design, QWidget* parent) {
   const QString text = QString::fromUtf8(design.Text);
   switch (design.Kind) {
-    case TControlKind::Label:
-      return new QLabel(text, parent);
+    case TControlKind::Label: {
+      // Shown as it stands: a label may tell what the user typed, which Qt would otherwise take for markup.
+      auto* label = new QLabel(text, parent);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
     case TControlKind::GroupBox:
       return new QGroupBox(text, parent);
     case TControlKind::Button:

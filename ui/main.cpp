@@ -16,6 +16,7 @@
 #include "command_boundary.h"
 #include "control_factory.h"
 #include "fonts.h"
+#include "problem_options_dialog.h"
 #include "radio_group.h"
 #include "random_source.h"
 #include "rich_edit.h"
@@ -141,6 +142,10 @@ void TForm1::CreateTextAreaMenu() {
     connect(item, &QAction::triggered, this, [this, handler] { RunCommand(this, [&] { (this->*handler)(); }); });
     return item;
   };
+  ProblemOptions1 = add(kProblemOptionsCaption, "ProblemOptions1", &TForm1::ProblemOptions1Click);
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  RichEdit1->addAction(separator);
   PrintAnswers1 = add(kPrintAnswersCaption, "PrintAnswers1", &TForm1::PrintAnswers1Click);
   ClassSet1 = add(kClassSetCaption, "ClassSet1", &TForm1::ClassSet1Click);
 }
@@ -174,5 +179,12 @@ TOperationKind TForm1::SelectedOperation() const { return static_cast<TOperation
 TLimitMode TForm1::SelectedLimitMode() const { return static_cast<TLimitMode>(RadioGroup2->ItemIndex()); }
 
 void TForm1::AppendLine(const std::string& line) { RichEdit1->AppendLine(line); }
+
+void TForm1::ProblemOptions1Click() {
+  TProblemOptionsDialog dialog(CountSettingsOf(*this), problemOptions_, this);
+  if (dialog.exec() == QDialog::Accepted) problemOptions_ = dialog.Options();
+}
+
+TProblemOptions TForm1::ProblemOptions() const { return problemOptions_; }
 
 }  // namespace kousuan

@@ -12,33 +12,11 @@
 #include <QTimer>
 #include <functional>
 
+#include "dialog_fixtures.h"
 #include "window_test_support.h"
 
 namespace kousuan {
-namespace {
-
-using K = TControlKind;
-constexpr unsigned kTopLeft = akLeft | akTop;
-
-// Two framed groups of option buttons, a check box, a line of text, and the two buttons; the check box comes
-// before the groups in the stacking order but after them in tab order.
-const TControlDesign kControls[] = {
-    {K::CheckBox, "CheckBox1", {8, 110, 150, 17}, "打勾(&K)", 7, kTopLeft},
-    {K::GroupBox, "GroupBox1", {8, 8, 110, 90}, "甲(&A)", 0, kTopLeft},
-    {K::RadioButton, "RadioButton1", {16, 26, 90, 17}, "一", 1, kTopLeft},
-    {K::RadioButton, "RadioButton2", {16, 46, 90, 17}, "二", 2, kTopLeft},
-    {K::RadioButton, "RadioButton3", {16, 66, 90, 17}, "三(&3)", 3, kTopLeft},
-    {K::GroupBox, "GroupBox2", {126, 8, 110, 90}, "乙(&B)", 4, kTopLeft},
-    {K::RadioButton, "RadioButton4", {134, 26, 90, 17}, "四", 5, kTopLeft},
-    {K::RadioButton, "RadioButton5", {134, 46, 90, 17}, "五", 6, kTopLeft},
-    {K::Label, "Label1", {8, 136, 228, 12}, "一行字", -1, kTopLeft},
-    {K::Button, "Button1", {80, 160, 75, 25}, "确定(&O)", 8, kTopLeft},
-    {K::Button, "Button2", {161, 160, 75, 25}, "取消(&C)", 9, kTopLeft},
-};
-
-const TDialogDesign kDialog{"TestDialog", "试验", 244, 193, {"宋体", 12, false}, kControls, "Button1", "Button2"};
-
-}  // namespace
+namespace {}  // namespace
 
 class ModalDialogTest : public QObject {
   Q_OBJECT
@@ -63,7 +41,7 @@ class ModalDialogTest : public QObject {
  private:
   // The dialog shown and active, as exec() shows it.
   std::unique_ptr<TModalDialog> Open() {
-    auto dialog = std::make_unique<TModalDialog>(kDialog, owner_.get());
+    auto dialog = std::make_unique<TModalDialog>(kTestDialog, owner_.get());
     dialog->show();
     // Waited for by the widget: Qt counts the window as active as soon as its owner is.
     if (!QTest::qWaitFor([&] { return dialog->isActiveWindow(); })) qWarning("the dialog did not become active");
@@ -74,14 +52,14 @@ class ModalDialogTest : public QObject {
 };
 
 void ModalDialogTest::ControlsStandWhereDesigned() {
-  TModalDialog dialog(kDialog, owner_.get());
+  TModalDialog dialog(kTestDialog, owner_.get());
   QCOMPARE(dialog.parentWidget(), owner_.get());
   QVERIFY(dialog.isModal());
   QCOMPARE(dialog.objectName(), QStringLiteral("TestDialog"));
   QCOMPARE(dialog.windowTitle(), QStringLiteral("试验"));
   QCOMPARE(dialog.size(), QSize(244, 193));
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-  for (const TControlDesign& design : kControls) {
+  for (const TControlDesign& design : kTestDialogControls) {
     QWidget* control = dialog.Control(design.Name);
     QVERIFY2(control, design.Name);
     QCOMPARE(control->parentWidget(), &dialog);
@@ -125,7 +103,7 @@ void ModalDialogTest::ClosingReturnsWhetherConfirmed_data() {
 void ModalDialogTest::ClosingReturnsWhetherConfirmed() {
   QFETCH(TClose, close);
   QFETCH(int, result);
-  TModalDialog dialog(kDialog, owner_.get());
+  TModalDialog dialog(kTestDialog, owner_.get());
   bool shown = false;
   QWidget* modal = nullptr;
   QString focus;

@@ -12,27 +12,15 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
-#include <sstream>
 
+#include "dialog_fixtures.h"
 #include "radio_group.h"
 #include "window_test_support.h"
 
 namespace kousuan {
 namespace {
 
-std::string Describe(const TProblemOptions& o) {
-  std::ostringstream out;
-  out << "carry " << static_cast<int>(o.Carry) << " table " << static_cast<int>(o.Table) << " remainder "
-      << static_cast<int>(o.Remainder) << " blank " << static_cast<int>(o.Blank) << " numbers " << o.Numbers
-      << " no repeats " << o.NoRepeats << " not too easy " << o.NotTooEasy;
-  return out.str();
-}
-
 const TCountSettings kAtStart{"100", TOperationKind::okAdd, TLimitMode::lmResult};
-
-// Every setting away from its default.
-const TProblemOptions kAllSet{
-    TCarryRule::crNever, TTableRule::trWithinTable, TRemainderRule::rrAlways, TBlankPlace::bpBoth, 3, true, true};
 
 QString TextOf(const TModalDialog& dialog, const char* name) { return dialog.Find<QLabel>(name)->text(); }
 
@@ -72,7 +60,7 @@ class ProblemOptionsDialogTest : public QObject {
 void ProblemOptionsDialogTest::ShowsTheOptionsItIsGivenWithTheirCountAndTheWindowsSettings() {
   QWidget owner;
   const TCountSettings settings{"5", TOperationKind::okDivide, TLimitMode::lmOperands};
-  for (const TProblemOptions& options : {TProblemOptions{}, kAllSet}) {
+  for (const TProblemOptions& options : {TProblemOptions{}, kEveryOptionSet}) {
     TProblemOptionsDialog dialog(settings, options, &owner);
     QCOMPARE(dialog.Options(), options);
     for (const auto& [name, checked] : CheckedControls(options)) {
@@ -116,7 +104,7 @@ void ProblemOptionsDialogTest::KeysChangeTheOptionsAndTheCountFollows_data() {
       << TKeys{"Alt+J", "Tab", "Down"} << with([](TProblemOptions& o) { o.Table = TTableRule::trWithinTable; });
   QTest::newRow("every one") << TKeys{"Alt+J", "Down", "Down", "Alt+B", "Down", "Alt+Y", "Down", "Down",
                                       "Alt+T", "Down", "Down", "Alt+S", "Down", "Alt+F", "Alt+D"}
-                             << kAllSet;
+                             << kEveryOptionSet;
 }
 
 // Each key that changes a choice counts anew at once, and the line shows the count for what the dialog shows.
@@ -254,17 +242,17 @@ void ProblemOptionsDialogTest::TheOptionsLastThroughTheCommandsAndReopenAsChosen
   auto form = ShowForm1();
   {
     TModalDialogWatcher watcher([](TModalDialog& dialog) {
-      for (const auto& [name, checked] : CheckedControls(kAllSet)) dialog.SetChecked(name, checked);
+      for (const auto& [name, checked] : CheckedControls(kEveryOptionSet)) dialog.SetChecked(name, checked);
       Press(QStringLiteral("Enter"));
     });
     ChooseFromTextAreaMenu(*form, Qt::Key_O);
     QTRY_VERIFY(watcher.Seen());
     QTRY_VERIFY(!QApplication::activeModalWidget());
   }
-  QCOMPARE(form->ProblemOptions(), kAllSet);
+  QCOMPARE(form->ProblemOptions(), kEveryOptionSet);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   QTest::mouseClick(form->Button2, Qt::LeftButton);
-  QCOMPARE(form->ProblemOptions(), kAllSet);
+  QCOMPARE(form->ProblemOptions(), kEveryOptionSet);
 
   Retype(form->Edit1, QStringLiteral("abc"));
   ClickOption(form->RadioButton6);
@@ -279,10 +267,10 @@ void ProblemOptionsDialogTest::TheOptionsLastThroughTheCommandsAndReopenAsChosen
   ChooseFromTextAreaMenu(*form, Qt::Key_O);
   QTRY_VERIFY(watcher.Seen());
   QTRY_VERIFY(!QApplication::activeModalWidget());
-  QCOMPARE(offered, kAllSet);
+  QCOMPARE(offered, kEveryOptionSet);
   QCOMPARE(settingsLine, QStringLiteral("窗口中的设置：乘除混合，范围“abc”，结果"));
   QCOMPARE(countLine, QStringLiteral("范围“abc”不是整数，算不出能出多少道题"));
-  QCOMPARE(form->ProblemOptions(), kAllSet);
+  QCOMPARE(form->ProblemOptions(), kEveryOptionSet);
 }
 
 }  // namespace kousuan

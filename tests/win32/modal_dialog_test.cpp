@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check_box.h"
+#include "dialog_fixtures.h"
 #include "radio_button.h"
 #include "wide_text.h"
 #include "window_test_support.h"
@@ -20,27 +21,6 @@ static std::ostream& operator<<(std::ostream& out, const RECT& r) {
 
 namespace kousuan {
 namespace {
-
-using K = TControlKind;
-constexpr unsigned kTopLeft = akLeft | akTop;
-
-// Two framed groups of option buttons, a check box, a line of text, and the two buttons; the check box comes
-// before the groups in the stacking order but after them in tab order.
-const TControlDesign kControls[] = {
-    {K::CheckBox, "CheckBox1", {8, 110, 150, 17}, "打勾(&K)", 7, kTopLeft},
-    {K::GroupBox, "GroupBox1", {8, 8, 110, 90}, "甲(&A)", 0, kTopLeft},
-    {K::RadioButton, "RadioButton1", {16, 26, 90, 17}, "一", 1, kTopLeft},
-    {K::RadioButton, "RadioButton2", {16, 46, 90, 17}, "二", 2, kTopLeft},
-    {K::RadioButton, "RadioButton3", {16, 66, 90, 17}, "三(&3)", 3, kTopLeft},
-    {K::GroupBox, "GroupBox2", {126, 8, 110, 90}, "乙(&B)", 4, kTopLeft},
-    {K::RadioButton, "RadioButton4", {134, 26, 90, 17}, "四", 5, kTopLeft},
-    {K::RadioButton, "RadioButton5", {134, 46, 90, 17}, "五", 6, kTopLeft},
-    {K::Label, "Label1", {8, 136, 228, 12}, "一行字", -1, kTopLeft},
-    {K::Button, "Button1", {80, 160, 75, 25}, "确定(&O)", 8, kTopLeft},
-    {K::Button, "Button2", {161, 160, 75, 25}, "取消(&C)", 9, kTopLeft},
-};
-
-const TDialogDesign kDialog{"TestDialog", "试验", 244, 193, {"宋体", 12, false}, kControls, "Button1", "Button2"};
 
 RECT Scaled(const TBounds& b, int dpi) {
   const auto s = [dpi](int v) { return MulDiv(v, dpi, 96); };
@@ -56,7 +36,7 @@ class DialogLayout : public testing::TestWithParam<int> {};
 TEST_P(DialogLayout, ControlsStandWhereDesignedAtTheOwnersScale) {
   const int dpi = GetParam();
   TShownForm owner(dpi);
-  TModalDialog dialog(kDialog, owner.Form->Handle(), TDpiScale(dpi));
+  TModalDialog dialog(kTestDialog, owner.Form->Handle(), TDpiScale(dpi));
   EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), owner.Form->Handle());
   EXPECT_EQ(TextOf(dialog.Handle()), "试验");
   wchar_t className[32] = {};
@@ -65,7 +45,7 @@ TEST_P(DialogLayout, ControlsStandWhereDesignedAtTheOwnersScale) {
   RECT client{};
   GetClientRect(dialog.Handle(), &client);
   EXPECT_EQ(client, (RECT{0, 0, MulDiv(244, dpi, 96), MulDiv(193, dpi, 96)}));
-  for (const TControlDesign& design : kControls) {
+  for (const TControlDesign& design : kTestDialogControls) {
     SCOPED_TRACE(design.Name);
     const TWindow* control = dialog.Control(design.Name);
     ASSERT_NE(control, nullptr);
@@ -114,7 +94,7 @@ class DialogClosing : public testing::TestWithParam<TCloseCase> {};
 // Shown modal: over a disabled owner, with the focus on the first control in tab order, until closed.
 TEST_P(DialogClosing, ReturnsWhetherConfirmedAndGivesTheOwnerBackItsInput) {
   TShownForm owner;
-  TModalDialog dialog(kDialog, owner.Form->Handle(), TDpiScale(96));
+  TModalDialog dialog(kTestDialog, owner.Form->Handle(), TDpiScale(96));
   bool ownerEnabled = true;
   std::string focus;
   const bool confirmed = RunModal(dialog, [&] {
@@ -136,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(ModalDialog, DialogClosing, testing::ValuesIn(kCloseCas
 // handed on to that loop.
 TEST(ModalDialog, AQuitMessageCancelsItAndReachesTheLoopOutside) {
   TShownForm owner;
-  TModalDialog dialog(kDialog, owner.Form->Handle(), TDpiScale(96));
+  TModalDialog dialog(kTestDialog, owner.Form->Handle(), TDpiScale(96));
   EXPECT_FALSE(RunModal(dialog, [] { PostQuitMessage(7); }));
   MSG message{};
   ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
@@ -145,7 +125,7 @@ TEST(ModalDialog, AQuitMessageCancelsItAndReachesTheLoopOutside) {
 
 TEST(ModalDialogKeyboard, TabVisitsTheSelectedOptionOfEachGroupThenTheRestInOrder) {
   TShownForm owner;
-  TModalDialog dialog(kDialog, owner.Form->Handle(), TDpiScale(96));
+  TModalDialog dialog(kTestDialog, owner.Form->Handle(), TDpiScale(96));
   ShowWindow(dialog.Handle(), SW_SHOW);
   dialog.Find<TRadioButton>("RadioButton5")->Click();
   SetFocus(dialog.Control("Button2")->Handle());
@@ -167,7 +147,7 @@ TEST(ModalDialogKeyboard, TabVisitsTheSelectedOptionOfEachGroupThenTheRestInOrde
 
 TEST(ModalDialogKeyboard, ArrowKeysMoveTheSelectionWithinItsGroupOnly) {
   TShownForm owner;
-  TModalDialog dialog(kDialog, owner.Form->Handle(), TDpiScale(96));
+  TModalDialog dialog(kTestDialog, owner.Form->Handle(), TDpiScale(96));
   int changes = 0;
   dialog.OnChange = [&] { ++changes; };
   ShowWindow(dialog.Handle(), SW_SHOW);
@@ -191,7 +171,7 @@ TEST(ModalDialogKeyboard, ArrowKeysMoveTheSelectionWithinItsGroupOnly) {
 
 TEST(ModalDialogKeyboard, AltAndACaptionsKeyActsOnItsControl) {
   TShownForm owner;
-  TModalDialog dialog(kDialog, owner.Form->Handle(), TDpiScale(96));
+  TModalDialog dialog(kTestDialog, owner.Form->Handle(), TDpiScale(96));
   int changes = 0;
   dialog.OnChange = [&] { ++changes; };
   ShowWindow(dialog.Handle(), SW_SHOW);
@@ -222,7 +202,7 @@ TEST(ModalDialogKeyboard, AltAndACaptionsKeyActsOnItsControl) {
 
 TEST(ModalDialogKeyboard, TheButtonEnterClicksIsShownAsTheDefault) {
   TShownForm owner;
-  TModalDialog dialog(kDialog, owner.Form->Handle(), TDpiScale(96));
+  TModalDialog dialog(kTestDialog, owner.Form->Handle(), TDpiScale(96));
   ShowWindow(dialog.Handle(), SW_SHOW);
   const TWindow* ok = dialog.Control("Button1");
   const TWindow* cancel = dialog.Control("Button2");

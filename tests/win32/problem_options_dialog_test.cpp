@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "check_box.h"
+#include "dialog_fixtures.h"
 #include "radio_button.h"
 #include "wide_text.h"
 #include "window_test_support.h"
@@ -18,19 +18,7 @@
 namespace kousuan {
 namespace {
 
-std::string Describe(const TProblemOptions& o) {
-  std::ostringstream out;
-  out << "carry " << static_cast<int>(o.Carry) << " table " << static_cast<int>(o.Table) << " remainder "
-      << static_cast<int>(o.Remainder) << " blank " << static_cast<int>(o.Blank) << " numbers " << o.Numbers
-      << " no repeats " << o.NoRepeats << " not too easy " << o.NotTooEasy;
-  return out.str();
-}
-
 const TCountSettings kAtStart{"100", TOperationKind::okAdd, TLimitMode::lmResult};
-
-// Every setting away from its default.
-const TProblemOptions kAllSet{
-    TCarryRule::crNever, TTableRule::trWithinTable, TRemainderRule::rrAlways, TBlankPlace::bpBoth, 3, true, true};
 
 std::string TextOf(const TModalDialog& dialog, const char* name) {
   return kousuan::TextOf(dialog.Control(name)->Handle());
@@ -52,7 +40,7 @@ struct TShownDialog {
 };
 
 TEST(ProblemOptionsDialog, ShowsTheOptionsItIsGivenWithTheirCountAndTheWindowsSettings) {
-  for (const TProblemOptions& options : {TProblemOptions{}, kAllSet}) {
+  for (const TProblemOptions& options : {TProblemOptions{}, kEveryOptionSet}) {
     TShownForm owner;
     TProblemOptionsDialog dialog(owner.Form->Handle(), TDpiScale(96),
                                  {"5", TOperationKind::okDivide, TLimitMode::lmOperands}, options);
@@ -103,7 +91,7 @@ const TKeysCase kKeysCases[] = {
      })},
     {"EveryOne",
      {"Alt+J", "Up", "Alt+B", "Down", "Alt+Y", "Up", "Alt+T", "Up", "Alt+S", "Down", "Alt+F", "Alt+D"},
-     kAllSet},
+     kEveryOptionSet},
 };
 
 class ProblemOptionsKeys : public testing::TestWithParam<TKeysCase> {};
@@ -299,11 +287,11 @@ TEST(ProblemOptionsFromTheMenu, LastThroughTheCommandsAndReopenAsChosen) {
   TShownForm shown;
   TForm1& form = *shown.Form;
   shown.Dialogs.AnswerProblemOptionsDialog = [](TProblemOptions& options) {
-    options = kAllSet;
+    options = kEveryOptionSet;
     return true;
   };
   ChooseFromTextAreaMenu(form, kMenuItem);
-  ASSERT_EQ(form.ProblemOptions(), kAllSet);
+  ASSERT_EQ(form.ProblemOptions(), kEveryOptionSet);
   form.Button1->Click();
   form.Button2->Click();
   SendMessageW(form.Edit6->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2"));
@@ -312,7 +300,7 @@ TEST(ProblemOptionsFromTheMenu, LastThroughTheCommandsAndReopenAsChosen) {
     return true;
   };
   form.Button5->Click();
-  EXPECT_EQ(form.ProblemOptions(), kAllSet);
+  EXPECT_EQ(form.ProblemOptions(), kEveryOptionSet);
 
   TProblemOptions offered;
   shown.Dialogs.AnswerProblemOptionsDialog = [&](TProblemOptions& options) {
@@ -322,8 +310,8 @@ TEST(ProblemOptionsFromTheMenu, LastThroughTheCommandsAndReopenAsChosen) {
   SendMessageW(form.Edit1->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"abc"));
   form.RadioButton6->Click();
   ChooseFromTextAreaMenu(form, kMenuItem);
-  EXPECT_EQ(offered, kAllSet);
-  EXPECT_EQ(form.ProblemOptions(), kAllSet);
+  EXPECT_EQ(offered, kEveryOptionSet);
+  EXPECT_EQ(form.ProblemOptions(), kEveryOptionSet);
   ASSERT_EQ(shown.Dialogs.ProblemOptionsDialogsShown.size(), 2u);
   const TCountSettings& last = shown.Dialogs.ProblemOptionsDialogsShown.back();
   EXPECT_EQ(last.RangeText, "abc");

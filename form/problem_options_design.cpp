@@ -146,4 +146,6 @@ std::string CountLine(const TCountSettings& settings, const TProblemOptions& opt
   }
 }
 
+std::string CountFailedLine(const std::exception& error) { return std::string("算不出能出多少道题：") + error.what(); }
+
 }  // namespace kousuan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,5 +52,9 @@ std::string SettingsLine(const TCountSettings& settings);
 // "按现在的设置，可以出 45 道不同的题", or why there is no number to show: a range that is not an integer, settings
 // that allow no problem at all, or settings the program cannot count at that range.
 std::string CountLine(const TCountSettings& settings, const TProblemOptions& options);
+
+// The count line when counting failed for a reason the program did not foresee: no number is better than a wrong
+// one, and the dialog stays up.
+std::string CountFailedLine(const std::exception& error);
 
 }  // namespace kousuan

@@ -1,6 +1,7 @@
 #include "problem_options_dialog.h"
 
 #include <QLabel>
+#include <exception>
 #include <string_view>
 
 namespace kousuan {
@@ -20,7 +21,14 @@ TProblemOptions TProblemOptionsDialog::Options() const {
 }
 
 void TProblemOptionsDialog::ShowCount() {
-  Find<QLabel>(kCountLine)->setText(QString::fromStdString(countLine_(Options())));
+  // Run from a click inside Qt's event loop, which no exception may cross.
+  std::string line;
+  try {
+    line = countLine_(Options());
+  } catch (const std::exception& error) {
+    line = CountFailedLine(error);
+  }
+  Find<QLabel>(kCountLine)->setText(QString::fromStdString(line));
 }
 
 }  // namespace kousuan

@@ -1,5 +1,6 @@
 #include "problem_options_dialog.h"
 
+#include <exception>
 #include <string_view>
 
 #include "wide_text.h"
@@ -20,6 +21,15 @@ TProblemOptions TProblemOptionsDialog::Options() const {
   return ShownOptions([this](std::string_view name) { return Checked(name); });
 }
 
-void TProblemOptionsDialog::ShowCount() { Control(kCountLine)->SetText(Utf8ToWide(countLine_(Options()))); }
+void TProblemOptionsDialog::ShowCount() {
+  // Run from a click inside the dialog's window procedure, which no exception may cross.
+  std::string line;
+  try {
+    line = countLine_(Options());
+  } catch (const std::exception& error) {
+    line = CountFailedLine(error);
+  }
+  Control(kCountLine)->SetText(Utf8ToWide(line));
+}
 
 }  // namespace kousuan

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <stdexcept>
 
 #include "dialog_fixtures.h"
 #include "radio_group.h"
@@ -50,6 +51,7 @@ class ProblemOptionsDialogTest : public QObject {
   void ShowsTheOptionsItIsGivenWithTheirCountAndTheWindowsSettings();
   void KeysChangeTheOptionsAndTheCountFollows_data();
   void KeysChangeTheOptionsAndTheCountFollows();
+  void ACountThatFailsSaysSoAndTheDialogGoesOn();
   void EveryTextHasRoomInItsControl();
   void FromTheMenuItOpensOverTheWindowAndOkKeepsTheChoices();
   void CancellingKeepsTheOptionsInUse_data();
@@ -130,6 +132,25 @@ void ProblemOptionsDialogTest::KeysChangeTheOptionsAndTheCountFollows() {
     QCOMPARE(TextOf(dialog, kCountLine), Text(Describe(dialog.Options())));
   }
   QCOMPARE(dialog.Options(), expected);
+}
+
+// A count that fails in a way nobody foresaw says so on its line; the dialog stays up and goes on counting.
+void ProblemOptionsDialogTest::ACountThatFailsSaysSoAndTheDialogGoesOn() {
+  QWidget owner;
+  owner.show();
+  TProblemOptionsDialog dialog(kAtStart, {}, &owner, [](const TProblemOptions& o) -> std::string {
+    if (o.NotTooEasy) throw std::runtime_error("no memory left");
+    return Describe(o);
+  });
+  dialog.show();
+  QVERIFY(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+  Press(QStringLiteral("Alt+D"));
+  WaitForClicks(dialog);
+  QCOMPARE(TextOf(dialog, kCountLine), QStringLiteral("算不出能出多少道题：no memory left"));
+  QVERIFY(dialog.isVisible());
+  Press(QStringLiteral("Alt+D"));
+  WaitForClicks(dialog);
+  QCOMPARE(TextOf(dialog, kCountLine), Text(Describe({})));
 }
 
 // Every caption has room in its control beside the box or button it goes with, and so do the longest lines the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,20 @@ TEST_P(ProblemOptionsKeys, ChangeTheOptionsAndTheCountFollows) {
 
 INSTANTIATE_TEST_SUITE_P(ProblemOptionsDialog, ProblemOptionsKeys, testing::ValuesIn(kKeysCases),
                          [](const testing::TestParamInfo<TKeysCase>& info) { return std::string(info.param.Name); });
+
+// A count that fails in a way nobody foresaw says so on its line; the dialog stays up and goes on counting.
+TEST(ProblemOptionsDialog, ACountThatFailsSaysSoAndTheDialogGoesOn) {
+  TShownForm owner;
+  TProblemOptionsDialog dialog(owner.Form->Handle(), TDpiScale(96), kAtStart, {}, [](const TProblemOptions& o) {
+    if (o.NotTooEasy) throw std::runtime_error("no memory left");
+    return Describe(o);
+  });
+  ShowWindow(dialog.Handle(), SW_SHOW);
+  EXPECT_TRUE(PressAlt(dialog, 'D'));
+  EXPECT_EQ(TextOf(dialog, kCountLine), "算不出能出多少道题：no memory left");
+  EXPECT_TRUE(PressAlt(dialog, 'D'));
+  EXPECT_EQ(TextOf(dialog, kCountLine), Describe({}));
+}
 
 // How wide a text stands in a control's font, in pixels.
 int TextWidth(HWND control, const std::string& text) {

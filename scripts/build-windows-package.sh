@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Windows edition's packages into build/packages/: the portable kousuan-<version>-windows.zip with
-# both programs, and the installers kousuan-<version>-x64.msi and kousuan-<version>-x86.msi; then checks them.
-# The version is the one cmake/product.cmake sets.
+# Builds the Windows edition's packages into build/packages/ under the names a release publishes them: the portable
+# kousuan-windows.zip with both programs in a folder kousuan-<version>, and the installers kousuan-x64.msi and
+# kousuan-x86.msi; then checks them. The version is the one cmake/product.cmake sets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/product.sh
@@ -29,12 +29,12 @@ cp "$x64" "$folder/64-bit/kousuan.exe"
 sed 's/$/\r/' LICENSE >"$folder/LICENSE.txt"
 scripts/windows-readme.sh "$version" "$folder/README.txt"
 touch -d "@$(git log -1 --format=%ct 2>/dev/null || date +%s)" "$folder" "$folder"/* "$folder"/*/*
-(cd "$stage" && zip -q -X -r "$OLDPWD/$out/kousuan-$version-windows.zip" "kousuan-$version")
+(cd "$stage" && zip -q -X -r "$OLDPWD/$out/kousuan-windows.zip" "kousuan-$version")
 
-scripts/windows-msi.sh x64 "$version" "$x64" "$out/kousuan-$version-x64.msi" >/dev/null
-scripts/windows-msi.sh x86 "$version" "$x86" "$out/kousuan-$version-x86.msi" >/dev/null
+scripts/windows-msi.sh x64 "$version" "$x64" "$out/kousuan-x64.msi" >/dev/null
+scripts/windows-msi.sh x86 "$version" "$x86" "$out/kousuan-x86.msi" >/dev/null
 
-tests/windows/check_zip.sh "$out/kousuan-$version-windows.zip" "$version"
-tests/windows/check_msi.sh "$out/kousuan-$version-x64.msi" x64 "$version"
-tests/windows/check_msi.sh "$out/kousuan-$version-x86.msi" x86 "$version"
+tests/windows/check_zip.sh "$out/kousuan-windows.zip" "$version"
+tests/windows/check_msi.sh "$out/kousuan-x64.msi" x64 "$version"
+tests/windows/check_msi.sh "$out/kousuan-x86.msi" x86 "$version"
 ls -l "$out"

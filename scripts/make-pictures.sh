@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Makes the pictures the READMEs show, from the real programs: the upper part of the Windows edition's window
-# holding a freshly generated worksheet (docs/window.png), the Linux edition's whole window likewise
-# (docs/window-linux.png), and the first page of a worksheet the Linux edition printed (docs/printed-page.png). The
-# Linux program runs on a virtual X server of its own, with a private home, and prints to the private spooler the
-# print tests use; the Windows program runs under Wine in a copy of the Windows tests' prefix, on that copy's private
-# display. The machine's display, printers and settings are left alone. Run it again after a change to the window or
-# to what it prints, and commit the pictures it writes.
+# holding a freshly generated worksheet (docs/window.png) and its text area's menu, opened on the worksheet
+# (docs/context-menu.png); the Linux edition's whole window likewise (docs/window-linux.png), the first page of a
+# worksheet it printed (docs/printed-page.png), and from a class set of two it printed, the second worksheet beside
+# its answer key, the top right of each page with 第 2 份 under the header (docs/answer-key.png). The Linux program
+# runs on a virtual X server of its own, with a private home, and prints to the private spooler the print tests use;
+# the Windows program runs under Wine in a copy of the Windows tests' prefix, on that copy's private display. The
+# machine's display, printers and settings are left alone. Run it again after a change to the window, to its menu or
+# to what it prints, look at the pictures and commit them.
 #
 #   scripts/make-pictures.sh [release|debug]          builds with that preset (release by default) and the
 #                                                     windows-x64 preset, writes docs/
-#   scripts/make-pictures.sh --program FILE --out DIR  takes a Linux program already built, writes its two
+#   scripts/make-pictures.sh --program FILE --out DIR  takes a Linux program already built, writes its three
 #                                                     pictures into DIR (a test does this)
 set -euo pipefail
 program=""
@@ -30,9 +32,16 @@ cd "$(dirname "$0")/.."
 readonly screen=1024x1040
 # The Windows picture's height: the window's top down to the gap below the worksheet's fifth row.
 readonly windows_picture_height=376
+# Where the text area's menu is opened on the Windows screen, right of the worksheet's first column; and how much of
+# the worksheet its picture shows around it (left, above, right, below, in pixels).
+readonly menu_click="210 300"
+readonly menu_margins="200 60 40 30"
 # At the screen's 96 dots per inch a printed page's text is as large as the window's, and the page, 794 pixels wide
 # for A4, still fits a web page's text column without being scaled down.
 readonly page_dpi=96
+# The part of each printed page the answer-key picture shows, from the page's top right corner: the header's right
+# half, 第 2 份 below it, and the first rows of the last two columns.
+readonly answer_key_crop=400x238+0+40
 readonly max_bytes=$((200 * 1024))
 
 if [[ -z "$program" ]]; then
@@ -138,41 +147,104 @@ fi
 in_session import -window "$window" "$work/window.png"
 optimise "$work/window.png" "$work/window-optimised.png"
 
-# 打印 opens the print dialog on the spooler's default queue; Enter confirms it.
-click "$window" 645 60
-dialog=""
-for _ in $(seq 100); do
-  dialog=$(in_session xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null |
-    grep -vx "$window" | head -n 1 || true)
-  [[ -n "$dialog" ]] && break
-  sleep 0.1
-done
-[[ -n "$dialog" ]] || { echo "the print dialog did not open" >&2; cat "$work/program.log" >&2; exit 1; }
-in_session xdotool windowfocus --sync "$dialog"
-settle "$dialog" >/dev/null
-in_session xdotool key Return
+# Waits for a window of the program's other than the given ones (the print dialog, a menu) and prints its id.
+new_window() {
+  local found=""
+  for _ in $(seq 100); do
+    found=$(in_session xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null |
+      grep -vxF "$(printf '%s\n' "$@")" | head -n 1 || true)
+    [[ -n "$found" ]] && break
+    sleep 0.1
+  done
+  echo "$found"
+}
 
-job=""
-for _ in $(seq 300); do
-  job=$(find "$spooler/jobs" -name '*.pdf' | head -n 1)
-  [[ -n "$job" ]] && break
-  sleep 0.2
-done
-[[ -n "$job" ]] || { echo "no print job reached the spooler" >&2; cat "$work/program.log" >&2; exit 1; }
-if ! pdftotext -f 1 -l 1 "$job" - | grep -qE '[0-9]+[-+x/][0-9]+='; then
+# Confirms the print dialog, which opens on the spooler's default queue, with Enter.
+confirm_print_dialog() {
+  local dialog
+  dialog=$(new_window "$window" "$@")
+  [[ -n "$dialog" ]] || { echo "the print dialog did not open" >&2; cat "$work/program.log" >&2; exit 1; }
+  in_session xdotool windowfocus --sync "$dialog"
+  settle "$dialog" >/dev/null
+  in_session xdotool key Return
+}
+
+# Waits until the spooler holds the given number of jobs, and prints their PDFs, oldest first.
+spooled_jobs() {
+  local count=$1 found=()
+  for _ in $(seq 300); do
+    mapfile -t found < <(find "$spooler/jobs" -name '*.pdf' -printf '%f\n' | sort -n)
+    ((${#found[@]} >= count)) && break
+    sleep 0.2
+  done
+  if ((${#found[@]} < count)); then
+    echo "${#found[@]} print jobs reached the spooler, not $count" >&2
+    cat "$work/program.log" >&2
+    exit 1
+  fi
+  printf '%s\n' "${found[@]/#/$spooler/jobs/}"
+}
+
+# A page's text, as printed.
+page_text() { LC_ALL=C pdftotext -f 1 -l 1 -layout "$1" -; }
+
+# A printed page's picture at the screen's size (<file>.png).
+page_picture() { pdftoppm -f 1 -l 1 -r "$page_dpi" -png -singlefile "$1" "$2"; }
+
+# A grey edge shows where the white page ends on a white web page.
+framed() { convert "$1" -bordercolor '#b0b0b0' -border 1 "$1"; }
+
+# 打印 (at 608,48).
+click "$window" 645 60
+confirm_print_dialog
+mapfile -t jobs < <(spooled_jobs 1)
+if ! page_text "${jobs[0]}" | grep -qE '[0-9]+[-+x/][0-9]+='; then
   echo "the printed page holds no problems" >&2
   exit 1
 fi
+page_picture "${jobs[0]}" "$work/page"
+framed "$work/page.png"
+optimise "$work/page.png" "$work/page-optimised.png"
 
-# A grey edge shows where the white page ends on a white web page.
-pdftoppm -f 1 -l 1 -r "$page_dpi" -png -singlefile "$job" "$work/page"
-convert "$work/page.png" -bordercolor '#b0b0b0' -border 1 "$work/page-framed.png"
-optimise "$work/page-framed.png" "$work/page-optimised.png"
+# A class set of two, from the text area's menu (its item 重复生成并打印答案, key K), after 份 (at 488,85) is set to
+# 2: two worksheets, then their keys.
+click "$window" 524 95
+in_session xdotool key ctrl+a type 2
+in_session xdotool mousemove --sync --window "$window" 300 400 click 3
+menu=$(new_window "$window")
+[[ -n "$menu" ]] || { echo "the text area's menu did not open" >&2; exit 1; }
+settle "$menu" >/dev/null
+in_session xdotool key k
+confirm_print_dialog "$menu"
+mapfile -t jobs < <(spooled_jobs 5)
+worksheet=${jobs[2]} key=${jobs[4]}
+for job in "$worksheet" "$key"; do
+  if [[ "$(page_text "$job" | grep -o '第 [0-9]* 份')" != "第 2 份" ]]; then
+    echo "$job is not copy 2 of the class set: $(page_text "$job" | head -n 5)" >&2
+    exit 1
+  fi
+done
+if ! page_text "$key" | grep -qE '[0-9]+[-+x/][0-9]+=[0-9]+'; then
+  echo "the answer key holds no answers" >&2
+  exit 1
+fi
+# The top right of each page, from the header's right half and the copy's number under it down to a few rows of
+# problems, side by side: small enough to sit in a web page's text column at the page's own size, where its text
+# can be read.
+for job in worksheet key; do
+  page_picture "${!job}" "$work/$job"
+  convert "$work/$job.png" -gravity northeast -crop "$answer_key_crop" +repage "$work/$job-top.png"
+  framed "$work/$job-top.png"
+done
+convert "$work/worksheet-top.png" -size 24x1 xc:white "$work/key-top.png" -background white +append \
+  "$work/answer-key.png"
+optimise "$work/answer-key.png" "$work/answer-key-optimised.png"
 
 mkdir -p "$out"
 mv "$work/window-optimised.png" "$out/window-linux.png"
 mv "$work/page-optimised.png" "$out/printed-page.png"
-ls -l "$out/window-linux.png" "$out/printed-page.png"
+mv "$work/answer-key-optimised.png" "$out/answer-key.png"
+ls -l "$out/window-linux.png" "$out/printed-page.png" "$out/answer-key.png"
 [[ "$windows" == yes ]] || exit 0
 
 # The Windows edition, maximized by itself on a screen of the same size; Wine draws its frame. 生成 lies at 525,47
@@ -215,5 +287,29 @@ fi
 # the first screen with the download line.
 convert "$work/screen.png" -crop "${screen%x*}x${windows_picture_height}+0+0" +repage "$work/screen-top.png"
 optimise "$work/screen-top.png" "$work/windows-optimised.png"
+
+# The text area's menu, opened with a right click on the worksheet, with the problems around it: where a reader
+# finds 打印答案 and the items after it. What the click changed on the screen is the menu.
+cp "$work/screen.png" "$work/generated.png"
+generated=$(md5sum <"$work/generated.png")
+on_wine_display xdotool mousemove "${menu_click% *}" "${menu_click#* }" click 3
+if [[ "$(settled)" == "$generated" ]]; then
+  echo "a right click on the text area opened no menu" >&2
+  exit 1
+fi
+read -r menu_width menu_height menu_x menu_y <<<"$(convert "$work/generated.png" "$work/screen.png" \
+  -compose difference -composite -format '%@' info: | tr 'x+' '  ')"
+if ((menu_width < 50 || menu_height < 50)); then
+  echo "the text area's menu is ${menu_width} x ${menu_height} pixels" >&2
+  exit 1
+fi
+read -r left above right below <<<"$menu_margins"
+convert "$work/screen.png" \
+  -crop "$((left + menu_width + right))x$((above + menu_height + below))+$((menu_x - left))+$((menu_y - above))" \
+  +repage -bordercolor '#b0b0b0' -border 1 "$work/menu.png"
+optimise "$work/menu.png" "$work/menu-optimised.png"
+on_wine_display xdotool key Escape
+
 mv "$work/windows-optimised.png" "$out/window.png"
-ls -l "$out/window.png"
+mv "$work/menu-optimised.png" "$out/context-menu.png"
+ls -l "$out/window.png" "$out/context-menu.png"

@@ -35,7 +35,7 @@ awk -F, '
 rm -f "$out"
 
 for _ in $(seq 600); do
-  [[ -z "$(lpstat -h "$spooler/run/cups.sock" -o)" ]] && break
+  [[ -z "$(LC_ALL=C lpstat -h "$spooler/run/cups.sock" -o)" ]] && break
   sleep 0.1
 done
 echo "jobs printed: $(find "$spooler/jobs" -name '*.pdf' | wc -l)"

@@ -12,7 +12,7 @@ source "$source_dir/scripts/product.sh"
 # (VS_FIXEDFILEINFO, found by its signature 0xFEEF04BD), as four numbers.
 file_version() {
   local bytes
-  bytes=$(wrestool --extract --raw --type=16 "$1" | od -An -v -tx1 | tr -d ' \n')
+  bytes=$(LC_ALL=C wrestool --extract --raw --type=16 "$1" | od -An -v -tx1 | tr -d ' \n')
   bytes=${bytes#*bd04effe}
   [[ ${#bytes} -ge 24 ]] || { echo "$1 has no version resource" >&2; return 1; }
   # After the signature: the structure's version, then the file version's high and low double words, each little
@@ -82,7 +82,7 @@ sql "UPDATE \`LaunchCondition\` SET \`Description\` = '$not_installed' WHERE \`D
 # (msidbUpgradeAttributesMigrateFeatures | msidbUpgradeAttributesVersionMaxInclusive): a rebuild of the same version,
 # or the other processor's package of it, replaces the installed one instead of adding a second entry.
 # The attributes are part of the table's key, so the row is written anew.
-upgrade_code=$(msiinfo export "$output" Property | tr -d '\r' | sed -n 's/^UpgradeCode\t//p')
+upgrade_code=$(LC_ALL=C msiinfo export "$output" Property | tr -d '\r' | sed -n 's/^UpgradeCode\t//p')
 sql "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'"
 sql "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`) VALUES ('$upgrade_code', '$version', 513, 'WIX_UPGRADE_DETECTED')"
 sql "UPDATE \`File\` SET \`Version\` = '$program_version', \`Language\` = '2052' WHERE \`File\` = 'kousuan.exe'"

@@ -25,8 +25,8 @@ for size in 16 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   if [[ ! -f "$png" ]]; then
     fail "missing: ${png#"$prefix"/}"
-  elif ! file --brief "$png" | grep -q "PNG image data, $size x $size,"; then
-    fail "wrong size: ${png#"$prefix"/} is $(file --brief "$png")"
+  elif ! LC_ALL=C file --brief "$png" | grep -q "PNG image data, $size x $size,"; then
+    fail "wrong size: ${png#"$prefix"/} is $(LC_ALL=C file --brief "$png")"
   fi
 done
 

@@ -19,7 +19,7 @@ dpkg-deb --extract "$package" "$unpacked"
 status=0
 "$here/check_installed_tree.sh" "$unpacked/usr" "$app_id" || status=1
 
-depends=$(dpkg-deb --field "$package" Depends)
+depends=$(LC_ALL=C dpkg-deb --field "$package" Depends)
 for needed in fonts-liberation fonts-arphic-uming fonts-noto-cjk qt6-translations-l10n libqt6core6 libqt6gui6 libqt6widgets6 libc6; do
   # A name in the list stands alone or carries a version: "libc6 (>= 2.34)".
   if ! grep -Eq "(^|, )$needed( \(|,|$)" <<<"$depends"; then

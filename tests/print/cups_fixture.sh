@@ -118,13 +118,15 @@ start() {
   fi
 
   # A queue with a PPD of its own: Qt prints only on printers that have one (CUPS warns that PPDs are deprecated).
+  # What CUPS prints is read in the C locale, as it says it in English only there: in Chinese the default queue is
+  # "系统默认目标：capture", with a full-width colon.
   local name
   for name in "$queue" "$other_queue"; do
-    lpadmin -h "$socket" -p "$name" -E -v "capture:$folder/jobs" -P "$ppd" 2>&1 | { grep -v "drivers are deprecated" >&2 || true; }
+    LC_ALL=C lpadmin -h "$socket" -p "$name" -E -v "capture:$folder/jobs" -P "$ppd" 2>&1 | { grep -v "drivers are deprecated" >&2 || true; }
   done
   lpadmin -h "$socket" -d "$queue"
   local default
-  default=$(CUPS_SERVERROOT="$folder/client" HOME="$folder/home" lpstat -h "$socket" -d)
+  default=$(LC_ALL=C CUPS_SERVERROOT="$folder/client" HOME="$folder/home" lpstat -h "$socket" -d)
   if [[ "$default" != *": $queue" ]]; then
     echo "the queue is not the default: $default" >&2
     stop "$folder"

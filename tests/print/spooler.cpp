@@ -13,9 +13,18 @@
 namespace kousuan {
 namespace {
 
+// Every tool's output is read as it is written in the C locale, whatever language the machine speaks: CUPS, for
+// one, translates what lpstat prints.
+void InCLocale(QProcess& process) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  process.setProcessEnvironment(environment);
+}
+
 // Runs a program to its end and returns what it wrote; a failure fails the test (and returns empty output).
 QByteArray Output(const QString& program, const QStringList& arguments) {
   QProcess process;
+  InCLocale(process);
   process.start(program, arguments);
   if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
     qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(' ')),
@@ -46,6 +55,7 @@ namespace {
 
 bool Idle() {
   QProcess process;
+  InCLocale(process);
   process.start(QStringLiteral("lpstat"), {QStringLiteral("-h"), Socket(), QStringLiteral("-o")});
   return process.waitForFinished(30000) && process.exitCode() == 0 && process.readAllStandardOutput().isEmpty();
 }

@@ -45,8 +45,8 @@ problems() { grep -oE '[0-9]+ ?[-+x/] ?[0-9]+ ?=' | tr -d ' '; }
 # the first word, which starts its line, stands): rows top to bottom (a character from a fallback face sits a little
 # lower, so a row takes what is within 2 points of its first word), each row left to right.
 placed_words() {
-  "$reader" words "$jobs" "$1" | sort -k1,1n -k3,3g |
-    awk '$1 != page || $3 - top > 2 { page = $1; top = $3; ++row } { print row, $0 }' | sort -k1,1n -k3,3g |
+  "$reader" words "$jobs" "$1" | LC_ALL=C sort -k1,1n -k3,3g |
+    awk '$1 != page || $3 - top > 2 { page = $1; top = $3; ++row } { print row, $0 }' | LC_ALL=C sort -k1,1n -k3,3g |
     awk 'NR == 1 { left = $3 } { printf "%s %.2f\n", $6, $3 - left }'
 }
 
@@ -131,9 +131,9 @@ $'12+5=  17  7/2=3……1  2x-3=7  4/0=cm  3-8=-5 '
     "$reader" words "$jobs" "$last" >"$scratch/key.words"
     # In reading order: rows top to bottom (full-width characters come from another face, whose boxes sit a
     # little differently, so a row takes what is within 2 points of its first word), each row left to right.
-    sort -k1,1n -k3,3g "$scratch/key.words" |
+    LC_ALL=C sort -k1,1n -k3,3g "$scratch/key.words" |
       awk '$1 != page || $3 - top > 2 { page = $1; top = $3; ++row } { print row, $0 }' |
-      sort -k1,1n -k3,3g | cut -d' ' -f6- | words_of >"$scratch/key.printed"
+      LC_ALL=C sort -k1,1n -k3,3g | cut -d' ' -f6- | words_of >"$scratch/key.printed"
     words_of <<<"$expected_key" >"$scratch/key.expected"
     diff "$scratch/key.expected" "$scratch/key.printed" >&2 || fail "the key's printed words are not the answered worksheet's"
     # A character from a fallback face sits a little lower: rows match within 2 points. Each character is printed

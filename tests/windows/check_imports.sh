@@ -33,7 +33,9 @@ readonly windows_order=(2000 xp vista 7 8 8.1 10)
 readonly windows_versions_32=(500 501 600 601 602 603 1000)
 readonly windows_versions_64=(0 502 600 601 602 603 1000)
 
-headers=$("$objdump" -p "$program")
+# Read in the C locale: binutils translates its words ("DLL Name", "Subsystem") where the machine speaks another
+# language.
+headers=$(LC_ALL=C "$objdump" -p "$program")
 mapfile -t imports < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 [[ ${#imports[@]} -gt 0 ]] || { echo "$program: no imports found" >&2; exit 1; }
 status=0

@@ -20,9 +20,9 @@ case "$arch" in
 esac
 status=0
 fail() { echo "$package: $*" >&2; status=1; }
-table() { msiinfo export "$package" "$1" | tr -d '\r' | tail -n +4; }
+table() { LC_ALL=C msiinfo export "$package" "$1" | tr -d '\r' | tail -n +4; }
 
-tables=$(msiinfo tables "$package")
+tables=$(LC_ALL=C msiinfo tables "$package")
 for table in Property File Component Feature Directory Shortcut Icon Upgrade Media InstallExecuteSequence \
   LaunchCondition CustomAction; do
   grep -qx "$table" <<<"$tables" || fail "no $table table"
@@ -77,7 +77,7 @@ done < <(table LaunchCondition)
 # The stream is a property set: a section's offset at byte 44; in the section, the count of properties at 4, then
 # (identifier, offset) pairs; each property a type (2 a 16-bit number, 30 a string: length with its NUL, then the
 # bytes), all little endian.
-summary_bytes=($(msiinfo extract "$package" $'\005SummaryInformation' | od -An -v -tx1))
+summary_bytes=($(LC_ALL=C msiinfo extract "$package" $'\005SummaryInformation' | od -An -v -tx1))
 dword() { echo $((16#${summary_bytes[$1 + 3]}${summary_bytes[$1 + 2]}${summary_bytes[$1 + 1]}${summary_bytes[$1]})); }
 declare -A summary=()
 if ((${#summary_bytes[@]} >= 48)); then

@@ -12,7 +12,7 @@ source "$(dirname "$0")/../../scripts/product.sh"
 status=0
 fail() { echo "$program: $*" >&2; status=1; }
 
-sections=$("$objdump" -h "$program" | awk '$1 ~ /^[0-9]+$/ { print $2 }')
+sections=$(LC_ALL=C "$objdump" -h "$program" | awk '$1 ~ /^[0-9]+$/ { print $2 }')
 debug_sections=$(grep '^\.debug_' <<<"$sections" || true)
 [[ -z "$debug_sections" ]] || fail "carries debugging information: $(echo $debug_sections)"
 grep -qx '.gnu_debuglink' <<<"$sections" || fail "names no file of debugging information"
@@ -20,7 +20,7 @@ if [[ -z "$symbols" ]]; then
   :
 elif [[ ! -f "$symbols" ]]; then
   fail "has no $(basename "$symbols") beside it"
-elif ! "$objdump" -h "$symbols" | grep -q ' \.debug_info '; then
+elif ! LC_ALL=C "$objdump" -h "$symbols" | grep -q ' \.debug_info '; then
   fail "$(basename "$symbols") holds no debugging information"
 fi
 

@@ -2,14 +2,14 @@
 # Checks the portable zip's listing: one folder kousuan-<version> holding the two programs in their own folders,
 # the licence and the Chinese read-me, and nothing else.
 #
-#   check_zip.sh <kousuan-version-windows.zip> <version>
+#   check_zip.sh <kousuan-windows.zip> <version>
 set -euo pipefail
 [[ $# -eq 2 ]] || { echo "usage: $0 <zip> <version>" >&2; exit 2; }
 zip=$1 version=$2
 expected=$(for entry in "" 32-bit/ 32-bit/kousuan.exe 64-bit/ 64-bit/kousuan.exe LICENSE.txt README.txt; do
   echo "kousuan-$version/$entry"
 done | sort)
-actual=$(unzip -Z1 "$zip" | sort)
+actual=$(LC_ALL=C unzip -Z1 "$zip" | sort)
 if [[ "$actual" != "$expected" ]]; then
   echo "$zip holds:" >&2
   diff <(echo "$expected") <(echo "$actual") >&2 || true
@@ -22,7 +22,7 @@ title=$(unzip -p "$zip" "kousuan-$version/README.txt" | head -n 1 | tr -d '\r' |
 [[ "$title" == "$(product KOUSUAN_DISPLAY_NAME) $version" ]] || { echo "README.txt begins with '$title'" >&2; status=1; }
 # Both programs are Windows programs, one of each architecture.
 for bits in 32 64; do
-  machine=$(unzip -p "$zip" "kousuan-$version/$bits-bit/kousuan.exe" | file -b -)
+  machine=$(unzip -p "$zip" "kousuan-$version/$bits-bit/kousuan.exe" | LC_ALL=C file -b -)
   case "$bits:$machine" in
     32:*"PE32 executable (GUI) Intel 80386"*) ;;
     64:*"PE32+ executable (GUI) x86-64"*) ;;

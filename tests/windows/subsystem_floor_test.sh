@@ -10,7 +10,7 @@ check=$(dirname "$0")/check_imports.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-magic=$("$objdump" -p "$program" | sed -n 's/^Magic[[:space:]]*\([0-9a-f]*\).*/\1/p')
+magic=$(LC_ALL=C "$objdump" -p "$program" | sed -n 's/^Magic[[:space:]]*\([0-9a-f]*\).*/\1/p')
 # The versions marked in the header, and whether the oldest Windows on this processor (010b: 32-bit, 020b: 64-bit)
 # loads them: XP is 5.1 on 32 bits and 5.2 on 64, Vista 6.0 on both.
 case "$magic $oldest" in
@@ -25,7 +25,7 @@ for case in "${cases[@]}"; do
   read -r version expected <<<"$case"
   copy=$scratch/marked-$version.exe
   "$objcopy" --subsystem "windows:$version" "$program" "$copy"
-  marked=$("$objdump" -p "$copy" | awk '/^MajorSubsystemVersion/ { major = $2 } /^MinorSubsystemVersion/ { minor = $2 }
+  marked=$(LC_ALL=C "$objdump" -p "$copy" | awk '/^MajorSubsystemVersion/ { major = $2 } /^MinorSubsystemVersion/ { minor = $2 }
                                         END { print major "." minor }')
   [[ $marked == "$version" ]] || { echo "objcopy marked the copy $marked, not $version" >&2; exit 1; }
   if "$check" "$objdump" "$copy" gui "$functions" "$oldest" >"$scratch/out" 2>&1; then actual=loads; else actual=refuses; fi

@@ -12,6 +12,8 @@
 #   print_jobs.sh size <jobs> <job>                its first page's size in points, "<width> x <height>"
 #   print_jobs.sh png <jobs> <job> <page> <file>   one page as a PNG image at 100 dpi, to look at
 set -euo pipefail
+# poppler's tools are read in the C locale, whatever language the machine speaks, as every tool whose output a
+# script parses.
 
 usage() {
   echo "usage: $0 list|wait|title|pages|text|words|png <jobs folder> ..." >&2
@@ -53,11 +55,11 @@ case "$command" in
   list) list "$jobs" ;;
   wait) [[ $# -ge 1 ]] || usage; wait_for "$jobs" "$@" ;;
   title) [[ $# -eq 1 ]] || usage; cat "$jobs/$1.title" ;;
-  pages) [[ $# -eq 1 ]] || usage; pdfinfo "$(as_pdf "$jobs" "$1")" | sed -n 's/^Pages:[[:space:]]*//p' ;;
-  text) [[ $# -eq 1 ]] || usage; pdftotext -layout "$(as_pdf "$jobs" "$1")" - ;;
+  pages) [[ $# -eq 1 ]] || usage; LC_ALL=C pdfinfo "$(as_pdf "$jobs" "$1")" | sed -n 's/^Pages:[[:space:]]*//p' ;;
+  text) [[ $# -eq 1 ]] || usage; LC_ALL=C pdftotext -layout "$(as_pdf "$jobs" "$1")" - ;;
   words)
     [[ $# -eq 1 ]] || usage
-    pdftotext -bbox "$(as_pdf "$jobs" "$1")" - | awk '
+    LC_ALL=C pdftotext -bbox "$(as_pdf "$jobs" "$1")" - | awk '
       function attribute(name) { match($0, name "=\"[^\"]*\""); return substr($0, RSTART + length(name) + 2, RLENGTH - length(name) - 3) }
       /<page / { ++page }
       /<word / { text = $0; sub(/.*">/, "", text); sub(/<\/word>.*/, "", text)
@@ -65,7 +67,7 @@ case "$command" in
     ;;
   size)
     [[ $# -eq 1 ]] || usage
-    pdfinfo "$(as_pdf "$jobs" "$1")" | sed -n 's/^Page size:[[:space:]]*\([0-9.]*\) x \([0-9.]*\) pts.*/\1 x \2/p'
+    LC_ALL=C pdfinfo "$(as_pdf "$jobs" "$1")" | sed -n 's/^Page size:[[:space:]]*\([0-9.]*\) x \([0-9.]*\) pts.*/\1 x \2/p'
     ;;
   png)
     [[ $# -eq 3 ]] || usage

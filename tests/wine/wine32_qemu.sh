@@ -28,7 +28,7 @@ usage() {
 # The i386 packages of the same Wine as the machine's, and the libraries its display driver loads at run time.
 packages() {
   local version
-  version=$(dpkg-query -W -f='${Version}' wine64)
+  version=$(LC_ALL=C dpkg-query -W -f='${Version}' wine64)
   echo "wine32=$version libwine=$version libcups2 libxrender1 libxcursor1 libxrandr2 libxi6 libxinerama1" \
     "libxcomposite1 libxfixes3 libxxf86vm1"
 }

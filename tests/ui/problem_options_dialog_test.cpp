@@ -176,7 +176,7 @@ void ProblemOptionsDialogTest::EveryTextHasRoomInItsControl() {
   for (const std::string& text :
        {SettingsLine({"-2147483648", TOperationKind::okMultiplyDivide, TLimitMode::lmOperands}),
         SettingsLine({"一二三四五六七八九十一二三", TOperationKind::okMultiplyDivide, TLimitMode::lmOperands}),
-        std::string("按现在的设置，可以出 1237940039285380274899124224 道不同的题"),
+        std::string("按现在的设置，可以出 123456789012345678901234567890 道不同的题"),
         CountLine({"一二三四五六七八九十一二三", TOperationKind::okAdd, TLimitMode::lmResult}, {})})
     QVERIFY2(line->fontMetrics().horizontalAdvance(Text(text)) <= line->width(), text.c_str());
 }

@@ -49,6 +49,8 @@ TClass ClassOf(kousuan::TControlKind kind) {
       return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case RadioButton:
       return {L"BUTTON", BS_AUTORADIOBUTTON, 0};
+    case CheckBox:
+      return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     case RichEdit:
       return {MSFTEDIT_CLASS,
               WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN,

@@ -10,7 +10,7 @@ namespace kousuan {
 // The main window as data. Each edition builds its window from this one description, so the two cannot drift
 // apart in a control's place, text, stacking or tab order.
 
-enum class TControlKind { Label, GroupBox, Button, Edit, RadioButton, RadioGroup, RichEdit };
+enum class TControlKind { Label, GroupBox, Button, Edit, RadioButton, RadioGroup, RichEdit, CheckBox };
 
 // The edges of the client area a control keeps its distance to when the window is resized.
 enum TAnchors : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };

@@ -29,6 +29,14 @@ QFont WindowFont() {
   return font;
 }
 
+QFont FontOf(const TFontDesign& design) {
+  SubstituteMissingFonts();
+  QFont font(QString::fromUtf8(design.Name));
+  font.setPixelSize(design.PixelHeight);
+  font.setBold(design.Bold);
+  return font;
+}
+
 QFont TextAreaFont() {
   SubstituteMissingFonts();
   // The text area asks for "Courier New" in the GB2312 character set, which Courier New lacks. Windows weighs the

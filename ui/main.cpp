@@ -10,12 +10,13 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <utility>
 #include <vector>
 
 #include "command_boundary.h"
+#include "control_factory.h"
 #include "fonts.h"
+#include "problem_options_dialog.h"
 #include "radio_group.h"
 #include "random_source.h"
 #include "rich_edit.h"
@@ -28,36 +29,6 @@ namespace kousuan {
 namespace {
 
 QRect ToRect(const TBounds& bounds) { return {bounds.Left, bounds.Top, bounds.Width, bounds.Height}; }
-
-QWidget* MakeControl(const TControlDesign& design, QWidget* parent) {
-  const QString text = QString::fromUtf8(design.Text);
-  switch (design.Kind) {
-    case TControlKind::Label:
-      return new QLabel(text, parent);
-    case TControlKind::GroupBox:
-      return new QGroupBox(text, parent);
-    case TControlKind::Button:
-      return new QPushButton(text, parent);
-    case TControlKind::Edit: {
-      // No field switches an input method on when it gets the focus: on Linux the input method (fcitx, IBus, …)
-      // and when it is active are the user's own choice, made for the whole desktop; the fields take its text.
-      auto* edit = new QLineEdit(text, parent);
-      edit->setMaxLength(std::numeric_limits<int>::max());  // a field takes text of any length
-      edit->setCursorPosition(0);                           // a text longer than its field shows its beginning
-      return edit;
-    }
-    case TControlKind::RadioButton:
-      return new QRadioButton(text, parent);
-    case TControlKind::RadioGroup: {
-      QStringList items;
-      for (const char* item : kRadioGroup2Items) items << QString::fromUtf8(item);
-      return new TRadioGroup(items, kRadioGroup2Columns, parent);
-    }
-    case TControlKind::RichEdit:
-      return new TRichEdit(parent);
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -171,6 +142,10 @@ void TForm1::CreateTextAreaMenu() {
     connect(item, &QAction::triggered, this, [this, handler] { RunCommand(this, [&] { (this->*handler)(); }); });
     return item;
   };
+  ProblemOptions1 = add(kProblemOptionsCaption, "ProblemOptions1", &TForm1::ProblemOptions1Click);
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  RichEdit1->addAction(separator);
   PrintAnswers1 = add(kPrintAnswersCaption, "PrintAnswers1", &TForm1::PrintAnswers1Click);
   ClassSet1 = add(kClassSetCaption, "ClassSet1", &TForm1::ClassSet1Click);
 }
@@ -204,5 +179,12 @@ TOperationKind TForm1::SelectedOperation() const { return static_cast<TOperation
 TLimitMode TForm1::SelectedLimitMode() const { return static_cast<TLimitMode>(RadioGroup2->ItemIndex()); }
 
 void TForm1::AppendLine(const std::string& line) { RichEdit1->AppendLine(line); }
+
+void TForm1::ProblemOptions1Click() {
+  TProblemOptionsDialog dialog(CountSettingsOf(*this), problemOptions_, this);
+  if (dialog.exec() == QDialog::Accepted) problemOptions_ = dialog.Options();
+}
+
+TProblemOptions TForm1::ProblemOptions() const { return problemOptions_; }
 
 }  // namespace kousuan

@@ -38,14 +38,16 @@ class TForm1 : public QWidget, public IWorksheetForm {
   void Button4Click();  // Font
   void Button5Click();  // Repeat generate
 
-  void PrintAnswers1Click();  // Print the answer key, from the text area's context menu
-  void ClassSet1Click();      // Repeat generate with answer keys, from the text area's context menu
+  void ProblemOptions1Click();  // The 出题选项 dialog, from the text area's context menu
+  void PrintAnswers1Click();    // Print the answer key, from the text area's context menu
+  void ClassSet1Click();        // Repeat generate with answer keys, from the text area's context menu
 
   std::string FieldText(TWorksheetField field) const override;
   void SetRangeText(const std::string& text) override;
   TOperationKind SelectedOperation() const override;
   TLimitMode SelectedLimitMode() const override;
   void AppendLine(const std::string& line) override;
+  TProblemOptions ProblemOptions() const override;
 
   QPushButton* Button1;  // Generate
   QPushButton* Button2;  // Clear
@@ -77,8 +79,9 @@ class TForm1 : public QWidget, public IWorksheetForm {
   QLabel* Label7;
   TRichEdit* RichEdit1;  // the worksheet
 
-  QAction* PrintAnswers1;  // "打印答案", in the text area's context menu
-  QAction* ClassSet1;      // "重复生成并打印答案", the last item of the text area's context menu
+  QAction* ProblemOptions1;  // "出题选项", in the text area's context menu
+  QAction* PrintAnswers1;    // "打印答案", in the text area's context menu
+  QAction* ClassSet1;        // "重复生成并打印答案", the last item of the text area's context menu
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -109,6 +112,8 @@ class TForm1 : public QWidget, public IWorksheetForm {
   // The printer every print goes to, with the settings last confirmed in a print dialog; none until then.
   std::unique_ptr<QPrinter> printer_;
   TFontDialog* fontDialog_ = nullptr;
+  // Chosen in the 出题选项 dialog, for every sheet drawn until the program ends; not saved.
+  TProblemOptions problemOptions_;
 };
 
 }  // namespace kousuan

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "command_boundary.h"
+#include "control_factory.h"
+#include "problem_options_design.h"
 #include "random_source.h"
 #include "text_area_menu.h"
 #include "wide_text.h"
@@ -15,29 +17,6 @@ namespace kousuan {
 namespace {
 
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
-
-// Made in its place: a control made anywhere else and moved there costs the system as much again.
-std::unique_ptr<TWindow> MakeControl(const TControlDesign& design, HWND parent, int id, const TDpiScale& scale) {
-  const std::wstring text = Utf8ToWide(design.Text);
-  const RECT bounds = scale.Rect(design.Bounds);
-  switch (design.Kind) {
-    case TControlKind::Label:
-      return std::make_unique<TLabel>(parent, id, text, bounds);
-    case TControlKind::GroupBox:
-      return std::make_unique<TGroupBox>(parent, id, text, bounds);
-    case TControlKind::Button:
-      return std::make_unique<TButton>(parent, id, text, bounds);
-    case TControlKind::Edit:
-      return std::make_unique<TEdit>(parent, id, text, bounds);
-    case TControlKind::RadioButton:
-      return std::make_unique<TRadioButton>(parent, id, text, bounds);
-    case TControlKind::RadioGroup:
-      return std::make_unique<TRadioGroup>(parent, id, kRadioGroup2Items, kRadioGroup2Columns, scale, bounds);
-    case TControlKind::RichEdit:
-      return std::make_unique<TRichEdit>(parent, id, bounds);
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -130,10 +109,7 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::SetFonts() {
-  const TFontDesign& window = kForm1.Font;
-  font_ = CreateFontW(-scale_(window.PixelHeight), 0, 0, 0, window.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                      GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(window.Name).c_str());
+  font_ = MakeFont(kForm1.Font, scale_);
   // The window is not shown yet: nothing to redraw.
   SetFont(font_, false);
   for (const auto& control : controls_) control->SetFont(font_, false);
@@ -179,12 +155,19 @@ void TForm1::ConnectCommands() {
 }
 
 void TForm1::CreateTextAreaMenu() {
-  const std::pair<const char*, void (TForm1::*)()> items[] = {{kPrintAnswersCaption, &TForm1::PrintAnswers1Click},
+  const std::pair<const char*, void (TForm1::*)()> items[] = {{kProblemOptionsCaption, &TForm1::ProblemOptions1Click},
+                                                              {nullptr, nullptr},
+                                                              {kPrintAnswersCaption, &TForm1::PrintAnswers1Click},
                                                               {kClassSetCaption, &TForm1::ClassSet1Click}};
-  for (const auto& [caption, handler] : items)
+  for (const auto& [caption, handler] : items) {
+    if (!caption) {
+      RichEdit1->AddMenuSeparator();
+      continue;
+    }
     RichEdit1->AddMenuItem(Utf8ToWide(caption), [this, handler = handler] {
       RunCommand(Handle(), services_.Dialogs, [&] { (this->*handler)(); });
     });
+  }
 }
 
 void TForm1::FormCreate() {
@@ -271,5 +254,13 @@ TOperationKind TForm1::SelectedOperation() const { return static_cast<TOperation
 TLimitMode TForm1::SelectedLimitMode() const { return static_cast<TLimitMode>(RadioGroup2->ItemIndex()); }
 
 void TForm1::AppendLine(const std::string& line) { RichEdit1->AppendLine(line); }
+
+void TForm1::ProblemOptions1Click() {
+  TProblemOptions chosen = problemOptions_;
+  if (services_.Dialogs.ExecuteProblemOptionsDialog(Handle(), scale_, CountSettingsOf(*this), chosen))
+    problemOptions_ = chosen;
+}
+
+TProblemOptions TForm1::ProblemOptions() const { return problemOptions_; }
 
 }  // namespace kousuan

@@ -60,19 +60,21 @@ class TForm1 : public TWindow, public IWorksheetForm {
   TWindow* Control(std::string_view name) const;
 
   // The commands. They raise their errors to the caller; a click runs them through the command boundary.
-  void Button1Click();        // Generate
-  void Button2Click();        // Clear
-  void Button3Click();        // Print
-  void Button4Click();        // Font
-  void Button5Click();        // Repeat generate
-  void PrintAnswers1Click();  // Print the answer key, from the text area's context menu
-  void ClassSet1Click();      // Repeat generate with answer keys, from the text area's context menu
+  void Button1Click();          // Generate
+  void Button2Click();          // Clear
+  void Button3Click();          // Print
+  void Button4Click();          // Font
+  void Button5Click();          // Repeat generate
+  void ProblemOptions1Click();  // The 出题选项 dialog, from the text area's context menu
+  void PrintAnswers1Click();    // Print the answer key, from the text area's context menu
+  void ClassSet1Click();        // Repeat generate with answer keys, from the text area's context menu
 
   std::string FieldText(TWorksheetField field) const override;
   void SetRangeText(const std::string& text) override;
   TOperationKind SelectedOperation() const override;
   TLimitMode SelectedLimitMode() const override;
   void AppendLine(const std::string& line) override;
+  TProblemOptions ProblemOptions() const override;
 
   TWindowState WindowState = wsNormal;
 
@@ -143,6 +145,8 @@ class TForm1 : public TWindow, public IWorksheetForm {
   // The printer every print goes to, with the settings last confirmed in the print dialog; until then, each
   // print dialog starts from the system's default printer.
   TPrinterSettings printer_;
+  // Chosen in the 出题选项 dialog, for every sheet drawn until the program ends; not saved.
+  TProblemOptions problemOptions_;
 };
 
 }  // namespace kousuan

@@ -169,6 +169,8 @@ void TRichEdit::AddMenuItem(std::wstring caption, std::function<void()> onClick)
   menuItems_.push_back({std::move(caption), std::move(onClick)});
 }
 
+void TRichEdit::AddMenuSeparator() { menuItems_.push_back({}); }
+
 HMENU TRichEdit::CreateContextMenu() const {
   CHARRANGE selection{};
   SendMessageW(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
@@ -186,8 +188,13 @@ HMENU TRichEdit::CreateContextMenu() const {
   // No key of its own: A belongs to an item added after it.
   AppendMenuW(menu, state(TextUnits() > 0), kSelectAll, L"全选");
   if (!menuItems_.empty()) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  for (std::size_t i = 0; i < menuItems_.size(); ++i)
-    AppendMenuW(menu, MF_STRING, kFirstAddedItem + i, menuItems_[i].Caption.c_str());
+  for (std::size_t i = 0; i < menuItems_.size(); ++i) {
+    if (menuItems_[i].OnClick) {
+      AppendMenuW(menu, MF_STRING, kFirstAddedItem + i, menuItems_[i].Caption.c_str());
+    } else {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    }
+  }
   return menu;
 }
 
@@ -227,7 +234,8 @@ void TRichEdit::RunMenuCommand(UINT command) {
       SendMessageW(Handle(), EM_SETSEL, 0, -1);
       break;
     default:
-      if (command >= kFirstAddedItem && command - kFirstAddedItem < menuItems_.size())
+      if (command >= kFirstAddedItem && command - kFirstAddedItem < menuItems_.size() &&
+          menuItems_[command - kFirstAddedItem].OnClick)
         menuItems_[command - kFirstAddedItem].OnClick();
   }
 }

@@ -43,6 +43,8 @@ class TRichEdit : public TWindow {
   HMENU CreateContextMenu() const;
   // Adds an item to the end of the context menu that runs `onClick`.
   void AddMenuItem(std::wstring caption, std::function<void()> onClick);
+  // Adds a line between the items added before and after it.
+  void AddMenuSeparator();
   // Does what choosing the context menu's item of id `command` does (nothing for 0, the menu closed unchosen).
   void RunMenuCommand(UINT command);
 
@@ -56,7 +58,7 @@ class TRichEdit : public TWindow {
  private:
   struct TMenuItem {
     std::wstring Caption;
-    std::function<void()> OnClick;
+    std::function<void()> OnClick;  // none for a separator
   };
 
   // Makes the control in its place, just under `below` when given.

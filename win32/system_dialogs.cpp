@@ -4,6 +4,7 @@
 
 #include "dialogs.h"
 #include "dpi_scale.h"
+#include "problem_options_dialog.h"
 #include "system_library.h"
 
 namespace kousuan {
@@ -43,6 +44,14 @@ bool TSystemDialogs::ExecuteFontDialog(HWND owner, TTextFont& font) {
 
 void TSystemDialogs::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT style) {
   MessageBoxW(owner, text.c_str(), title.c_str(), style);
+}
+
+bool TSystemDialogs::ExecuteProblemOptionsDialog(HWND owner, const TDpiScale& scale, const TCountSettings& settings,
+                                                 TProblemOptions& options) {
+  TProblemOptionsDialog dialog(owner, scale, settings, options);
+  if (!dialog.ShowModal()) return false;
+  options = dialog.Options();
+  return true;
 }
 
 }  // namespace kousuan

@@ -1,4 +1,5 @@
-// The text area's context menu: the standard edit commands, then the answer key and the class set.
+// The text area's context menu: the standard edit commands, then the problem options, the answer key and the class
+// set.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,8 +22,8 @@ class TextAreaMenuTest : public QObject {
   void init() { form_ = ShowForm1(); }
   void cleanup() { form_.reset(); }
 
-  void TheMenuEndsWithTheAnswerKeyAndTheClassSet_data();
-  void TheMenuEndsWithTheAnswerKeyAndTheClassSet();
+  void TheMenuEndsWithTheProblemOptionsTheAnswerKeyAndTheClassSet_data();
+  void TheMenuEndsWithTheProblemOptionsTheAnswerKeyAndTheClassSet();
   void TheStandardCommandsStillWork();
   void EachAddedItemHasAKeyOfItsOwn_data();
   void EachAddedItemHasAKeyOfItsOwn();
@@ -33,30 +34,33 @@ class TextAreaMenuTest : public QObject {
   std::unique_ptr<TForm1> form_;
 };
 
-void TextAreaMenuTest::TheMenuEndsWithTheAnswerKeyAndTheClassSet_data() {
+void TextAreaMenuTest::TheMenuEndsWithTheProblemOptionsTheAnswerKeyAndTheClassSet_data() {
   QTest::addColumn<TMenuOpening>("opening");
   QTest::newRow("right click") << TMenuOpening::RightClick;
   QTest::newRow("Menu key") << TMenuOpening::MenuKey;
 }
 
-void TextAreaMenuTest::TheMenuEndsWithTheAnswerKeyAndTheClassSet() {
+void TextAreaMenuTest::TheMenuEndsWithTheProblemOptionsTheAnswerKeyAndTheClassSet() {
   QFETCH(TMenuOpening, opening);
   QMenu* menu = OpenTextAreaMenu(*form_, opening);
   QVERIFY(menu);
   const QList<QAction*> items = menu->actions();
   QStringList standard;
-  for (QAction* item : items.mid(0, items.size() - 3))
+  for (QAction* item : items.mid(0, items.size() - 5))
     if (!item->isSeparator()) standard << item->objectName();
   const QStringList kStandard{QStringLiteral("edit-undo"), QStringLiteral("edit-redo"),  QStringLiteral("edit-cut"),
                               QStringLiteral("edit-copy"), QStringLiteral("edit-paste"), QStringLiteral("edit-delete"),
                               QStringLiteral("select-all")};
   QCOMPARE(standard, kStandard);
+  QVERIFY(items[items.size() - 5]->isSeparator());
+  QCOMPARE(items[items.size() - 4], form_->ProblemOptions1);
+  QCOMPARE(items[items.size() - 4]->text(), QStringLiteral("出题选项(&O)…"));
   QVERIFY(items[items.size() - 3]->isSeparator());
   QCOMPARE(items[items.size() - 2], form_->PrintAnswers1);
   QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("打印答案(&A)…"));
   QCOMPARE(items.back(), form_->ClassSet1);
   QCOMPARE(items.back()->text(), QStringLiteral("重复生成并打印答案(&K)…"));
-  for (QAction* item : items.mid(items.size() - 2)) QVERIFY(item->isEnabled());
+  for (QAction* item : {items[items.size() - 4], items[items.size() - 2], items.back()}) QVERIFY(item->isEnabled());
   menu->close();
 }
 
@@ -110,6 +114,7 @@ void TextAreaMenuTest::EachAddedItemHasAKeyOfItsOwn() {
       delete translator;
     }
   }
+  QCOMPARE(takers.value(QStringLiteral("Alt+O")), QStringList{QStringLiteral("出题选项(&O)…")});
   QCOMPARE(takers.value(QStringLiteral("Alt+A")), QStringList{QStringLiteral("打印答案(&A)…")});
   QCOMPARE(takers.value(QStringLiteral("Alt+K")), QStringList{QStringLiteral("重复生成并打印答案(&K)…")});
 }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "modal_dialog.h"
 #include "rich_edit.h"
 #include "worksheet_form.h"
 
@@ -103,6 +104,31 @@ void TErrorBoxWatcher::Poll() {
   } else {
     box->reject();
   }
+}
+
+TModalDialogWatcher::TModalDialogWatcher(std::function<void(TModalDialog&)> whileShown)
+    : whileShown_(std::move(whileShown)) {
+  connect(&timer_, &QTimer::timeout, this, &TModalDialogWatcher::Poll);
+  timer_.start(10);
+}
+
+void TModalDialogWatcher::Poll() {
+  auto* dialog = qobject_cast<TModalDialog*>(QApplication::activeModalWidget());
+  if (seen_) {
+    if (dialog && ++polls_ == 500) {
+      QTest::qFail("the dialog was still up seconds after the test's keys and clicks", __FILE__, __LINE__);
+      dialog->reject();
+    }
+    return;
+  }
+  if (!dialog || !dialog->isActiveWindow()) return;
+  seen_ = true;
+  whileShown_(*dialog);
+}
+
+void WaitForClicks(QWidget& dialog) {
+  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+    if (!QTest::qWaitFor([button] { return !button->isDown(); })) qWarning("a button stayed pressed");
 }
 
 }  // namespace kousuan

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "main.h"
@@ -16,6 +17,7 @@ class QWidget;
 
 namespace kousuan {
 
+class TModalDialog;
 class TRichEdit;
 
 // The window as the program opens it: created, shown, active.
@@ -72,5 +74,27 @@ class TErrorBoxWatcher : public QObject {
   QTimer timer_;
   TShownBox box_;
 };
+
+// Watches for the next dialog of the program's own that a command opens modal, and runs `whileShown` on it once
+// it is up and active, to act as the user would, by keys or clicks. Should the dialog still be up a few seconds
+// later, it is cancelled and the test fails.
+class TModalDialogWatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TModalDialogWatcher(std::function<void(TModalDialog&)> whileShown);
+  bool Seen() const { return seen_; }
+
+ private:
+  void Poll();
+
+  std::function<void(TModalDialog&)> whileShown_;
+  QTimer timer_;
+  bool seen_ = false;
+  int polls_ = 0;
+};
+
+// Waits while a button of `dialog` is shown pressed: a click by a caption's key lands a moment after the key.
+void WaitForClicks(QWidget& dialog);
 
 }  // namespace kousuan

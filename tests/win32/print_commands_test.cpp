@@ -224,40 +224,20 @@ INSTANTIATE_TEST_SUITE_P(Font, FontDialogStart,
 namespace kousuan {
 namespace {
 
-std::vector<std::wstring> MenuItems(HMENU menu, std::vector<bool>* enabled = nullptr) {
-  std::vector<std::wstring> items;
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
-    items.push_back(text);
-    if (enabled) enabled->push_back(!(GetMenuState(menu, i, MF_BYPOSITION) & MF_GRAYED));
-  }
-  return items;
-}
-
-TEST(AnswerKey, TheTextAreasMenuEndsWithItAndTheClassSetAfterTheEditCommands) {
+TEST(AnswerKey, TheTextAreasMenuEndsWithItAndTheClassSetAfterTheEditCommandsAndTheProblemOptions) {
   TShownForm shown;
   const HMENU menu = shown.Form->RichEdit1->CreateContextMenu();
   std::vector<bool> enabled;
-  EXPECT_EQ(MenuItems(menu, &enabled),
-            (std::vector<std::wstring>{L"撤销(&U)", L"", L"剪切(&T)", L"复制(&C)", L"粘贴(&P)", L"删除(&D)", L"",
-                                       L"全选", L"", L"打印答案(&A)…", L"重复生成并打印答案(&K)…"}));
+  EXPECT_EQ(
+      MenuItems(menu, &enabled),
+      (std::vector<std::wstring>{L"撤销(&U)", L"", L"剪切(&T)", L"复制(&C)", L"粘贴(&P)", L"删除(&D)", L"", L"全选",
+                                 L"", L"出题选项(&O)…", L"", L"打印答案(&A)…", L"重复生成并打印答案(&K)…"}));
   DestroyMenu(menu);
   EXPECT_FALSE(enabled[2]);  // nothing selected to cut
   EXPECT_FALSE(enabled[7]);  // nor any text to select
   EXPECT_TRUE(enabled[9]);
-  EXPECT_TRUE(enabled[10]);
-}
-
-// Chooses the text area's menu item of that caption, as the menu does once it is chosen.
-void ChooseFromTextAreaMenu(TForm1& form, const std::wstring& caption) {
-  const HMENU menu = form.RichEdit1->CreateContextMenu();
-  const std::vector<std::wstring> items = MenuItems(menu);
-  const auto item = std::find(items.begin(), items.end(), caption);
-  const UINT command = item == items.end() ? 0 : GetMenuItemID(menu, static_cast<int>(item - items.begin()));
-  DestroyMenu(menu);
-  ASSERT_NE(command, 0u) << WideToUtf8(caption);
-  form.RichEdit1->RunMenuCommand(command);
+  EXPECT_TRUE(enabled[11]);
+  EXPECT_TRUE(enabled[12]);
 }
 
 void ChooseClassSet(TForm1& form) { ChooseFromTextAreaMenu(form, L"重复生成并打印答案(&K)…"); }

@@ -30,6 +30,9 @@ class TDefaultPrinterDialogs : public IDialogs {
     return true;
   }
   bool ExecuteFontDialog(HWND, TTextFont&) override { return false; }
+  bool ExecuteProblemOptionsDialog(HWND, const TDpiScale&, const TCountSettings&, TProblemOptions&) override {
+    return false;
+  }
   void ShowMessage(HWND, const std::wstring& text, const std::wstring&, UINT) override {
     std::cerr << "error box: " << WideToUtf8(text) << "\n";
     Failed = true;

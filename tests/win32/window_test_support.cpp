@@ -1,7 +1,9 @@
 #include "window_test_support.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -30,6 +32,12 @@ bool TFakeDialogs::ExecuteFontDialog(HWND, TTextFont& font) {
 
 void TFakeDialogs::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT style) {
   Boxes.push_back({owner, text, title, style});
+}
+
+bool TFakeDialogs::ExecuteProblemOptionsDialog(HWND, const TDpiScale&, const TCountSettings& settings,
+                                               TProblemOptions& options) {
+  ProblemOptionsDialogsShown.push_back(settings);
+  return AnswerProblemOptionsDialog(options);
 }
 
 void TFakePrinter::PrintText(std::wstring_view text, const TTextFont& font, const TPrinterSettings& settings) {
@@ -114,6 +122,94 @@ std::string FocusedControl(const TForm1& form) {
   for (int item = 0; item < form.RadioGroup2->Count(); ++item)
     if (form.RadioGroup2->Item(item).Handle() == focus) return "RadioGroup2[" + std::to_string(item) + "]";
   return "";
+}
+
+std::vector<std::wstring> MenuItems(HMENU menu, std::vector<bool>* enabled) {
+  std::vector<std::wstring> items;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
+    items.push_back(text);
+    if (enabled) enabled->push_back(!(GetMenuState(menu, i, MF_BYPOSITION) & MF_GRAYED));
+  }
+  return items;
+}
+
+void ChooseFromTextAreaMenu(TForm1& form, const std::wstring& caption) {
+  const HMENU menu = form.RichEdit1->CreateContextMenu();
+  const std::vector<std::wstring> items = MenuItems(menu);
+  const auto item = std::find(items.begin(), items.end(), caption);
+  const UINT command = item == items.end() ? 0 : GetMenuItemID(menu, static_cast<int>(item - items.begin()));
+  DestroyMenu(menu);
+  ASSERT_NE(command, 0u) << WideToUtf8(caption);
+  form.RichEdit1->RunMenuCommand(command);
+}
+
+bool PressKey(TModalDialog& dialog, WPARAM key) {
+  const MSG message{GetFocus(), WM_KEYDOWN, key, 1, static_cast<DWORD>(GetMessageTime()), {}};
+  return dialog.IsDialogMessage(message);
+}
+
+bool PressAlt(TModalDialog& dialog, char key) {
+  // The system sends a key pressed with Alt down as a system key, bit 29 of its flags telling Alt.
+  const MSG message{
+      GetFocus(), WM_SYSKEYDOWN, static_cast<WPARAM>(key), 1 | (1 << 29), static_cast<DWORD>(GetMessageTime()), {}};
+  return dialog.IsDialogMessage(message);
+}
+
+std::string FocusedControl(const TModalDialog& dialog) {
+  const HWND focus = GetFocus();
+  for (const TControlDesign& design : dialog.Design().Controls) {
+    const TWindow* control = dialog.Control(design.Name);
+    if (control && control->Handle() == focus) return design.Name;
+  }
+  return "";
+}
+
+TModalDialogWatcher::TModalDialogWatcher(HWND owner, std::wstring className,
+                                         std::function<void(TModalDialog&)> whileShown)
+    : owner_(owner), className_(std::move(className)), whileShown_(std::move(whileShown)) {
+  current_ = this;
+  timer_ = SetTimer(nullptr, 0, 50, Tick);
+}
+
+TModalDialogWatcher::~TModalDialogWatcher() {
+  KillTimer(nullptr, timer_);
+  current_ = nullptr;
+}
+
+void CALLBACK TModalDialogWatcher::Tick(HWND, UINT, UINT_PTR, DWORD) {
+  TModalDialogWatcher* self = current_;
+  if (!self) return;
+  if (!self->Seen) {
+    EnumThreadWindows(GetCurrentThreadId(), Visit, 0);
+  } else if (++self->ticks_ == 20 && IsWindowVisible(self->dialog_->Handle())) {
+    ADD_FAILURE() << "the dialog was still up a second after the test's keys and clicks";
+    self->dialog_->EndModal(false);
+  }
+}
+
+BOOL CALLBACK TModalDialogWatcher::Visit(HWND window, LPARAM) {
+  TModalDialogWatcher& self = *current_;
+  wchar_t className[64] = {};
+  GetClassNameW(window, className, 64);
+  auto* dialog = dynamic_cast<TModalDialog*>(TWindow::FromHandle(window));
+  if (className != self.className_ || !dialog || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != self.owner_)
+    return TRUE;
+  self.Seen = true;
+  self.dialog_ = dialog;
+  self.OwnerDisabled = !IsWindowEnabled(self.owner_);
+  self.whileShown_(*dialog);
+  return FALSE;
+}
+
+bool RunModal(TModalDialog& dialog, const std::function<void()>& whileShown) {
+  wchar_t className[64] = {};
+  GetClassNameW(dialog.Handle(), className, 64);
+  TModalDialogWatcher watcher(GetWindow(dialog.Handle(), GW_OWNER), className, [&](TModalDialog&) { whileShown(); });
+  const bool confirmed = dialog.ShowModal();
+  EXPECT_TRUE(watcher.Seen) << "the dialog never showed";
+  return confirmed;
 }
 
 std::string TextOf(HWND window) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "fill_in_problem.h"
 #include "problem_arithmetic.h"
 #include "typed_characters.h"
 
@@ -296,10 +297,33 @@ struct TProblem {
   TAnswerPlace Answer;
 };
 
+struct TOperator {
+  char Op;
+  std::size_t Operand;  // where the number after it starts
+};
+
+// The operator at `pos`, after a number that ends at `numberEnd`; none when what stands there is no operator.
+std::optional<TOperator> OperatorAt(std::string_view line, std::size_t pos, std::size_t end, std::size_t numberEnd) {
+  const TTypedChar c = At(line, pos);
+  if (!c.IsOperator()) return std::nullopt;
+  std::size_t operand = pos + c.Bytes;
+  while (operand < end && At(line, operand).Is(tkVariation)) operand += At(line, operand).Bytes;
+  const std::size_t afterSpace = SkipSpace(line, operand, end);
+  // A letter is "times" only standing as a sign does, spaced alike on both sides: "2x -3", "2x-3" and
+  // "2x+3" are equations in x.
+  if (c.Is(tkTimes) && c.Digit == 1 &&
+      ((pos != numberEnd) != (afterSpace != operand) ||
+       (afterSpace == operand && operand < end && At(line, operand).Is(tkMinus))))
+    return std::nullopt;
+  return TOperator{OperatorOf(c), afterSpace};
+}
+
+std::optional<TProblem> FillInProblemAt(std::string_view line, std::size_t at, std::size_t end);
+
 // A problem at `at`, up to its answer's place: numbers joined by operators, then "=", one space at most between.
 std::optional<TProblem> ProblemAt(std::string_view line, std::size_t at, std::size_t end) {
   auto number = NumberAt(line, at, end);
-  if (!number) return std::nullopt;
+  if (!number) return FillInProblemAt(line, at, end);
   TProblemArithmetic arithmetic(number->Value);
   bool fullWidth = number->FullWidth;
   bool hasOperator = false;
@@ -315,22 +339,111 @@ std::optional<TProblem> ProblemAt(std::string_view line, std::size_t at, std::si
       problem.Answer = *place;
       return problem;
     }
-    if (!c.IsOperator()) return std::nullopt;
-    std::size_t operand = pos + c.Bytes;
-    while (operand < end && At(line, operand).Is(tkVariation)) operand += At(line, operand).Bytes;
-    const std::size_t afterSpace = SkipSpace(line, operand, end);
-    // A letter is "times" only standing as a sign does, spaced alike on both sides: "2x -3", "2x-3" and
-    // "2x+3" are equations in x.
-    if (c.Is(tkTimes) && c.Digit == 1 &&
-        ((pos != number->End) != (afterSpace != operand) ||
-         (afterSpace == operand && operand < end && At(line, operand).Is(tkMinus))))
-      return std::nullopt;
-    number = NumberAt(line, afterSpace, end);
-    if (!number) return std::nullopt;
-    arithmetic.Apply(OperatorOf(c), number->Value);
+    const auto op = OperatorAt(line, pos, end, number->End);
+    if (!op) return std::nullopt;
+    number = NumberAt(line, op->Operand, end);
+    if (!number) return FillInProblemAt(line, at, end);
+    arithmetic.Apply(op->Op, number->Value);
     fullWidth = fullWidth && number->FullWidth;
     hasOperator = true;
   }
+}
+
+// The blank of a problem that asks for one of its numbers: "( )", "（  ）", "[ ]", "□", "?", "___", or a bracket
+// with an answer written in it, digits alone ("( 4 )"; "(-3)" is a number in brackets, not an answer).
+std::optional<TAnswerPlace> OperandBlankAt(std::string_view line, std::size_t at, std::size_t end) {
+  if (at >= end) return std::nullopt;
+  TTypedChar c = At(line, at);
+  TAnswerPlace blank;
+  blank.From = at;
+  if (c.Is(tkMark)) {
+    blank.Place = TPlace::plReplace;
+    blank.To = blank.End = at + c.Bytes;
+  } else if (c.Is(tkUnderscore)) {
+    blank.Place = TPlace::plUnderscores;
+    std::size_t pos = at;
+    while (pos < end && (c = At(line, pos)).Is(tkUnderscore)) pos += c.Bytes;
+    blank.To = blank.End = pos;
+  } else if (c.Is(tkOpen)) {
+    const std::size_t close = BracketClose(line, at);
+    if (close == kNone || close >= end) return std::nullopt;
+    blank.Place = TPlace::plBracket;
+    blank.From = at + c.Bytes;
+    blank.To = close;
+    blank.End = close + At(line, close).Bytes;
+    std::size_t inside = blank.From;
+    while (inside < close && At(line, inside).Is(tkSpace)) inside += At(line, inside).Bytes;
+    const std::size_t digits = inside;
+    inside = SkipDigits(line, inside, close);
+    blank.Written = inside != digits;
+    while (inside < close && At(line, inside).Is(tkSpace)) inside += At(line, inside).Bytes;
+    if (inside != close) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  return blank;
+}
+
+// The result written after "=" of a problem that asks for one of its numbers: a whole number, maybe with its
+// remainder ("3……1", "3 余 1"); where it ends, or kNone.
+std::size_t WrittenResultAt(std::string_view line, std::size_t at, std::size_t end, TFillInProblem& problem,
+                            bool& fullWidth) {
+  const auto result = NumberAt(line, at, end);
+  if (!result) return kNone;
+  problem.Result = result->Value;
+  fullWidth = fullWidth && result->FullWidth;
+  const std::size_t written = WrittenAnswerEnd(line, at, end);
+  if (written == result->End) return written;
+  // Decimals ("3.5") are no whole number; a remainder ends with its digits ("3……" has none).
+  if (At(line, result->End).Is(tkPoint) && result->End + 1 < end && At(line, result->End + 1).Is(tkDigit)) return kNone;
+  std::size_t digits = written;
+  while (digits > result->End && At(line, PreviousCharStart(line, digits)).Is(tkDigit))
+    digits = PreviousCharStart(line, digits);
+  const auto remainder = NumberAt(line, digits, written);
+  if (digits == written || !remainder) return kNone;
+  problem.Remainder = remainder->Value;
+  fullWidth = fullWidth && remainder->FullWidth;
+  return written;
+}
+
+// A problem with a blank for one of its numbers and its result written, "3+( )=7": its answer is the missing
+// number, and its place the blank. Read apart from the problems that ask for their result, which are most of a
+// worksheet and need no more than their arithmetic.
+std::optional<TProblem> FillInProblemAt(std::string_view line, std::size_t at, std::size_t end) {
+  TFillInProblem fillIn;
+  std::optional<TAnswerPlace> blank;
+  bool fullWidth = true;
+  std::size_t pos = at;
+  for (;;) {
+    std::size_t numberEnd;
+    if (const auto number = NumberAt(line, pos, end)) {
+      fillIn.Numbers.push_back(number->Value);
+      fullWidth = fullWidth && number->FullWidth;
+      numberEnd = number->End;
+    } else {
+      const auto place = OperandBlankAt(line, pos, end);
+      if (!place || blank) return std::nullopt;
+      blank = place;
+      fillIn.Blank = fillIn.Numbers.size();
+      fillIn.Numbers.push_back(0);
+      numberEnd = place->End;
+    }
+    pos = SkipSpace(line, numberEnd, end);
+    if (pos >= end) return std::nullopt;
+    if (At(line, pos).Is(tkEquals)) break;
+    const auto op = OperatorAt(line, pos, end, numberEnd);
+    if (!op) return std::nullopt;
+    fillIn.Operators += op->Op;
+    pos = op->Operand;
+  }
+  const std::size_t equalsEnd = pos + At(line, pos).Bytes;
+  const std::size_t resultEnd = WrittenResultAt(line, SkipSpace(line, equalsEnd, end), end, fillIn, fullWidth);
+  if (!blank || resultEnd == kNone) return std::nullopt;
+  const auto missing = MissingNumber(fillIn);
+  if (!missing) return std::nullopt;
+  TProblem problem{TProblemArithmetic(*missing), fullWidth, false, equalsEnd, *blank};
+  problem.Answer.End = resultEnd;
+  return problem;
 }
 
 // What a cell holds, as far as the problem before it is concerned.
@@ -531,6 +644,17 @@ class TLineKey {
         const std::size_t blankEnd = place.To == cellEnd ? BlankEnd(place.To) : place.To;
         CopyTo(place.From);
         key_ += answer;
+        // A mark for a number ("3+□=8", its result after it) at the end of its cell: the columns the answer takes
+        // from it or gives back come out of the spaces after the cell, so that the next cell keeps its column.
+        if (place.To < place.End && place.End == cellEnd) {
+          const std::size_t gapEnd = BlankEnd(cellEnd);
+          copied_ = place.To;
+          CopyTo(cellEnd);
+          AppendPadding(Columns(line_, place.From, place.To) + Columns(line_, cellEnd, gapEnd), width,
+                        NeedsRoomBefore(line_, gapEnd), key_);
+          copied_ = gapEnd;
+          return;
+        }
         // Before a pause the answer takes the place as it needs: spaces there would part the cell in two.
         if (place.To != cellEnd) {
           copied_ = place.To;

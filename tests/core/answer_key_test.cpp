@@ -170,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"ThousandsSeparator", "1,000+2=    1，000+2=", "1,000+2=    1，000+2="},
                     KeyCase{"Decimals", "3.5+1=  1.5+2=3.5", "3.5+1=  1.5+2=3.5"},
                     KeyCase{"PowersAndRoots", "2^3=  √9=  3²=", "2^3=  √9=  3²="},
-                    KeyCase{"FillInProblems", "8+5=(  )+10    3+□=8    (  )+5=8    8+5=?+10",
-                            "8+5=(  )+10    3+□=8    (  )+5=8    8+5=?+10"},
+                    KeyCase{"BlankAfterEqualsInTheMiddle", "8+5=(  )+10    8+5=?+10", "8+5=(  )+10    8+5=?+10"},
                     KeyCase{"EquationsSpacedOrNot", "2x -3 = 7    2 x-3=    2x+3=7", "2x -3 = 7    2 x-3=    2x+3=7"},
                     KeyCase{"ScoreLine", "正确率：18/20=90 %", "正确率：18/20=90 %"},
                     KeyCase{"WordsBeforeTheProblem", "计算 3+4=    准确率：19/20=", "计算 3+4=    准确率：19/20="},
@@ -180,6 +179,57 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"AnswerWithAPoint", "3+4=7.", "3+4=7."},
                     KeyCase{"NumberWithoutAPauseAfterIt", "3+4=    2.", "3+4=    2."},
                     KeyCase{"UnknownSignInAProblem", "3#4=  3+4=", "3#4=  3+4=7"}),
+    CaseName);
+
+// Problems that ask for one of their numbers: the number goes into its blank as an answer goes into a blank after
+// "=", and a number already written there is kept when right.
+INSTANTIATE_TEST_SUITE_P(
+    FillIn, AnswerKeyTest,
+    testing::Values(
+        KeyCase{"DrawnRow", "    3+(    )=7          (    )-5=8       ", "    3+( 4  )=7          ( 13 )-5=8       "},
+        KeyCase{"DrawnChain", "    3+(    )-2=5       12-4+(    )=20    ", "    3+( 4  )-2=5       12-4+( 12 )=20    "},
+        KeyCase{"DrawnRemainders", "    (    )/2=3……1    17/(    )=3……2    ",
+                "    ( 7  )/2=3……1    17/( 5  )=3……2    "},
+        KeyCase{"DrawnTimesAndDivide", "    6x(    )=42        (    )/7=9       ",
+                "    6x( 7  )=42        ( 63 )/7=9       "},
+        KeyCase{"TypedBrackets", "3+（ ）=8    ( )+5=8    3+(  )=8    3+[ ]=8",
+                "3+（5）=8    (3)+5=8    3+(5 )=8    3+[5]=8"},
+        KeyCase{"IdeographicSpaceInBrackets", "3+（　）=8    ３＋（　）＝８", "3+（5 ）=8    ３＋（５）＝８"},
+        KeyCase{"MarksKeepTheNextCellsColumn", "3+□=8    3+?=8    3+？=8", "3+5=8     3+5=8    3+5=8 "},
+        KeyCase{"Underscores", "3+___=8    ___-2=10", "3+5__=8    12_-2=10"},
+        KeyCase{"SpacedProblem", "3 + ( ) = 8    12 ÷ ( ) = 4 余 0", "3 + (5) = 8    12 ÷ (3) = 4 余 0"},
+        KeyCase{"RemainderInWords", "( )÷2=3余1    7÷( )=3 余 1    7÷( )=3...1",
+                "(7)÷2=3余1    7÷(2)=3 余 1    7÷(2)=3...1"},
+        KeyCase{"Numbered", "1. ( )+5=8    (2) 4x( )=12    ③ 9-( )=0", "1. (3)+5=8    (2) 4x(3)=12    ③ 9-(9)=0"},
+        KeyCase{"AfterPauses", "3+( )=8，( )-2=5；7x( )=0", "3+(5)=8，(7)-2=5；7x(0)=0"},
+        KeyCase{"BesideProblemsAskingForTheirResult", "3+( )=8    3+5=    3+4=( )", "3+(5)=8    3+5=8   3+4=(7)"},
+        KeyCase{"RightAnswerStays", "3+( 5 )=8    3+(5)=8    ( 15 )/5=3", "3+( 5 )=8    3+(5)=8    ( 15 )/5=3"},
+        KeyCase{"WrongAnswerReplaced", "3+( 6 )=8    3+(4 )=8    ( 10 )-5=8", "3+( 5 )=8    3+(5 )=8    ( 13 )-5=8"},
+        KeyCase{"NarrowBracketGrows", "3+( )=18    100-()=1", "3+(15)=18    100-(99)=1"},
+        KeyCase{"NegativeNumbersWritten", "( )+5=-2    -3x( )=12", "(-7)+5=-2    -3x(-4)=12"},
+        KeyCase{"TheKeyOfAKeyIsTheKey", "    3+( 4  )=7          ( 13 )-5=8       ",
+                "    3+( 4  )=7          ( 13 )-5=8       "}),
+    CaseName);
+
+// Fill-in problems without a single whole number for their blank, or not plainly one: left as typed, and the
+// whole cell with them, as any cell the key cannot read.
+INSTANTIATE_TEST_SUITE_P(
+    FillInLeftAsTyped, AnswerKeyTest,
+    testing::Values(
+        KeyCase{"TwoBlanks", "( )+( )=8    3+( )=( )    3+( )=", "( )+( )=8    3+( )=( )    3+( )="},
+        KeyCase{"AnyNumberFits", "0x( )=0    ( )x0=0    8÷( )=0    0÷( )=0",
+                "0x( )=0    ( )x0=0    8÷( )=0    0÷( )=0"},
+        KeyCase{"NoWholeNumberFits", "2x( )=7    7÷( )=3    ( )÷0=3", "2x( )=7    7÷( )=3    ( )÷0=3"},
+        KeyCase{"RemainderTooLarge", "( )÷2=3……2    10÷( )=3……4", "( )÷2=3……2    10÷( )=3……4"},
+        KeyCase{"RemainderWithoutADivision", "3+( )=8……1    ( )÷2+1=4……1", "3+( )=8……1    ( )÷2+1=4……1"},
+        KeyCase{"NegativeOnAWholeNumberSheet", "3+( )=1    10-( )=12", "3+( )=1    10-( )=12"},
+        KeyCase{"ResultNotAWholeNumber", "3+( )=8.5    3+( )=8……    3+( )=八", "3+( )=8.5    3+( )=8……    3+( )=八"},
+        KeyCase{"UnitAfterTheResult", "3+( )=8cm    3+( )=8个", "3+( )=8cm    3+( )=8个"},
+        KeyCase{"BracketedNumberIsNoBlank", "5+(-3)=4    5+(-3)=", "5+(-3)=4    5+(-3)="},
+        KeyCase{"BracketHoldingMore", "3+(4-1)=8    3+( 5……1 )=8    3+(a)=8", "3+(4-1)=8    3+( 5……1 )=8    3+(a)=8"},
+        // Brackets around a number at the start of a cell number the problem.
+        KeyCase{"NumberInBracketsFirst", "(4)+3=8", "(4)+3=8"},
+        KeyCase{"UnplainFillInKeepsItsCell", "2x( )=7，3+4=    3+4=", "2x( )=7，3+4=    3+4=7"}),
     CaseName);
 
 // Numbers and results anywhere in 64 bits; beyond, the problem stays as typed.

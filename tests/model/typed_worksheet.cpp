@@ -91,7 +91,7 @@ constexpr std::array<std::string_view, 3> kSign = {"-", "－", "−"};
 
 // Cells that are no problem, each kept as typed.
 constexpr std::array<std::string_view, 17> kNoProblem = {
-    "8:30+15=", "1,000+2=", "2x -3 = 7", "正确率：18/20=90 %", "3.5+1=",  "8+5=(  )+10", "(3+4)x2=", "3+□=8", "2^3=",
+    "8:30+15=", "1,000+2=", "2x -3 = 7", "正确率：18/20=90 %", "3.5+1=",  "8+5=(  )+10", "(3+4)x2=", "0x□=0", "2^3=",
     "√9=",      "3²=",      "2x+3=7",    "1+2=3+4=",           "3+4=7个", "12+5=3.5cm",  "2x-3=7",   "a1+2=",
 };
 constexpr std::array<std::string_view, 4> kWords = {"姓名：", "日期：", "第二题", "cm"};

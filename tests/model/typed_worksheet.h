@@ -40,7 +40,7 @@ using TChoose = std::function<std::size_t(std::size_t count)>;
 
 // Lines of cells: problems numbered or not, of two or three numbers in either width and any operator form of the
 // input methods, Word and WeChat, unanswered or answered right or wrong, blanks of every form, and cells that
-// are no problem (a time, a thousands separator, an equation, a score, a fill-in problem).
+// are no problem (a time, a thousands separator, an equation, a score, a fill-in problem any number fits).
 TTypedWorksheet DrawTypedWorksheet(const TChoose& choose);
 
 // The key `key` holds against what each cell of `worksheet` must get: every answer written is the model's, in

@@ -101,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       if (static_cast<int>(cell.Problem.Numbers.size()) != options.Numbers) Fault("a cell of other numbers: " + line);
       if (cell.Blank < 0 && !model::ModelAllows(cell.Problem, mode, used, options)) Fault("not allowed: " + line);
       if (cell.Blank >= 0 && options.Blank == TBlankPlace::bpResult) Fault("a blank not asked for: " + line);
+      if (!cell.Filled.empty()) Fault("a blank written in: " + line);
       if (i > 0 && narrow(cells[i - 1])) {
         const std::size_t step = cell.Column - cells[i - 1].Column;
         if (width == 0) width = step;

@@ -27,7 +27,10 @@ bool ReadOptionRow(std::string_view row, std::vector<TOptionCell>& cells, std::s
         const std::size_t close = row.find(')', at);
         if (close == std::string_view::npos || cell.Blank >= 0 || inNumber) return false;
         cell.Blanked = std::string(row.substr(at, close + 1 - at));
-        if (cell.Blanked.find_first_not_of(' ', 1) != cell.Blanked.size() - 1) return false;
+        const std::size_t digits = cell.Blanked.find_first_not_of(' ', 1);
+        const std::size_t digitsEnd = cell.Blanked.find_first_not_of("0123456789", digits);
+        if (cell.Blanked.find_first_not_of(' ', digitsEnd) != cell.Blanked.size() - 1) return false;
+        cell.Filled = cell.Blanked.substr(digits, digitsEnd - digits);
         cell.Blank = static_cast<int>(cell.Problem.Numbers.size());
         columns += close + 1 - at;
         at = close + 1;

@@ -21,6 +21,11 @@ namespace kousuan {
 //   (see typed_characters.h). An integer is decimal digits with an optional minus sign right before them. "x",
 //   "X", "ｘ" and "Ｘ" are "times" only spaced alike on both sides and not right before a sign: "2x-3", "2x -3" and
 //   "2x+3" are equations.
+// - Or a problem that asks for one of its numbers: one of the integers a blank ("( )", "（ ）", "[ ]", "□", "?",
+//   "___", or a bracket with digits written in it), "=" and its result written ("3+( )=8", "( )÷2=3……1"). Its
+//   answer is the one whole number that makes it true, and goes in the blank; when no number or more than one
+//   would, or the result is no whole number, the cell stays as typed. A negative number answers only a problem
+//   that writes one. A mark gives its columns to the spaces after the cell, or takes them, as a blank after "=".
 // - Its answer's place: nothing; an answer written ("16", "１６", "−5", "3……1", "3 余 1", "3...1", "3.5", "16__");
 //   a blank of one character ("?", "？", "□"); a bracket ("(  )", "（ 16 ）", "[ ]", "【 】"); or underscores.
 // - After a pause ("，", "、", "；", ",", ";") the next problem with its place, or nothing.

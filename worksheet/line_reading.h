@@ -55,7 +55,7 @@ struct TAnswerPlace {
   std::size_t From = 0;  // the place; for a bracket what is inside it
   std::size_t To = 0;
   bool Written = false;  // an answer is written there
-  std::size_t End = 0;   // after the place (and the bracket's close)
+  std::size_t End = 0;   // after the place (and the bracket's close); for a blank inside a problem, after its result
 };
 
 struct TProblem {

@@ -7,6 +7,7 @@
 #include "answer_key.h"
 #include "headless_form.h"
 #include "option_rules_model.h"
+#include "option_sheet_check.h"
 #include "option_sheet_reader.h"
 #include "worksheet_generator.h"
 
@@ -65,16 +66,6 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
-// Whether an answer's quotient fits the key's 64 bits: a chain of products in 运算数 mode may pass them, and the key
-// then works out nothing, neither the result nor a blank.
-bool FitsTheKey(const std::string& answer) {
-  const std::string quotient = answer.substr(0, answer.find("\u2026\u2026"));
-  const bool negative = !quotient.empty() && quotient[0] == '-';
-  const std::string digits = negative ? quotient.substr(1) : quotient;
-  const std::string largest = negative ? "9223372036854775808" : "9223372036854775807";
-  return digits.size() < largest.size() || (digits.size() == largest.size() && digits <= largest);
-}
-
 class OptionKeyTest : public testing::TestWithParam<KeyCase> {};
 
 // The key of a sheet drawn under the options, read back cell by cell beside the sheet: each cell keeps its problem
@@ -122,14 +113,14 @@ TEST_P(OptionKeyTest, EveryAnswerOfEverySheetIsRightAndInItsPlace) {
         }
         if (cell.Blank < 0) {
           const std::string answer = model::ModelAnswer(cell.Problem);
-          EXPECT_EQ(keyed.Answer, FitsTheKey(answer) ? answer : "");
+          EXPECT_EQ(keyed.Answer, model::AnswerFitsTheKey(answer) ? answer : "");
           continue;
         }
         ++blanks;
         EXPECT_EQ(keyed.Answer, cell.Answer);
         EXPECT_EQ(keyed.Blanked.size(), cell.Blanked.size());
         // A result past 64 bits leaves its blank empty, as the key leaves any problem it cannot work out.
-        if (!FitsTheKey(cell.Answer)) {
+        if (!model::AnswerFitsTheKey(cell.Answer)) {
           EXPECT_EQ(keyed.Filled, "");
           continue;
         }

@@ -20,17 +20,23 @@ struct TPrintedCell {
   std::string Text;
 };
 
-// The cells of a printed text in reading order. Paper breaks a row that is wider than the page between cells (and,
-// as pdftotext reads it, may put spaces of its own inside a bracket), so the lines are read as one stream.
+// The cells of a printed text in reading order. Paper breaks a row that is wider than the page between cells, so the
+// lines are read as one stream; pdftotext, placing characters by where they stand on paper, may put a space of its
+// own beside a bracket or an operator ("( 75 )/ 8=9……3"), never after "=".
 std::vector<TPrintedCell> CellsOf(std::string_view text, std::string& faults) {
   std::string stream(text);
   std::replace(stream.begin(), stream.end(), '\n', ' ');
   std::replace(stream.begin(), stream.end(), '\f', ' ');
-  static const std::regex kCell(R"(((?:\d+|\( *\d* *\))(?:[-+x/](?:\d+|\( *\d* *\)))+)=(-?\d+(?:……\d+)?)?)");
+  static const std::regex kCell(R"(((?:\d+|\( *\d* *\))(?: *[-+x/] *(?:\d+|\( *\d* *\)))+) *=(-?\d+(?:……\d+)?)?)");
   static const std::regex kOperand(R"(\d+|\( *(\d*) *\)|[-+x/])");
   std::vector<TPrintedCell> cells;
+  std::size_t read = 0;  // where the last cell ended
   for (auto match = std::sregex_iterator(stream.begin(), stream.end(), kCell); match != std::sregex_iterator();
        ++match) {
+    // Every "=" on paper belongs to a cell: a problem the reading skipped would go unchecked.
+    const auto skipped = stream.substr(read, static_cast<std::size_t>(match->position()) - read);
+    if (skipped.find('=') != std::string::npos) faults += "not read as a problem: " + skipped + "\n";
+    read = static_cast<std::size_t>(match->position() + match->length());
     TPrintedCell cell;
     cell.Text = match->str();
     cell.Answer = (*match)[2].str();
@@ -51,10 +57,7 @@ std::vector<TPrintedCell> CellsOf(std::string_view text, std::string& faults) {
     }
     cells.push_back(cell);
   }
-  // Every "=" on paper belongs to a cell: a problem the reading skipped would go unchecked.
-  const auto equals = static_cast<std::size_t>(std::count(stream.begin(), stream.end(), '='));
-  if (equals != cells.size())
-    faults += std::to_string(equals) + " signs \"=\" but " + std::to_string(cells.size()) + " cells read\n";
+  if (stream.find('=', read) != std::string::npos) faults += "not read as a problem: " + stream.substr(read) + "\n";
   return cells;
 }
 

@@ -3,6 +3,8 @@
 // default printer as it comes, and the text area's final text to standard output. An error box makes the run fail.
 //
 //   win32_print_driver.exe empty|worksheet|pages|long-row|repeat|answer-key|class-set|tabs
+//   win32_print_driver.exe options <kind> <limit mode> <range> <option> ...   (words as option_sheet_check.h reads
+//   them)
 #include <windows.h>
 // The headers below need the types of windows.h.
 #include <commctrl.h>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "main.h"
+#include "option_sheet_check.h"
 #include "wide_text.h"
 
 namespace kousuan {
@@ -30,14 +33,18 @@ class TDefaultPrinterDialogs : public IDialogs {
     return true;
   }
   bool ExecuteFontDialog(HWND, TTextFont&) override { return false; }
-  bool ExecuteProblemOptionsDialog(HWND, const TDpiScale&, const TCountSettings&, TProblemOptions&) override {
-    return false;
+  // The 出题选项 dialog confirmed with the scenario's options, as the print dialog is with the default printer.
+  bool ExecuteProblemOptionsDialog(HWND, const TDpiScale&, const TCountSettings&, TProblemOptions& options) override {
+    if (!Options) return false;
+    options = *Options;
+    return true;
   }
   void ShowMessage(HWND, const std::wstring& text, const std::wstring&, UINT) override {
     std::cerr << "error box: " << WideToUtf8(text) << "\n";
     Failed = true;
   }
   bool Failed = false;
+  const TProblemOptions* Options = nullptr;
 };
 
 class TNoInputMethod : public IInputMethod {
@@ -91,11 +98,15 @@ void WriteTabbedWordPlaces(const TRichEdit& textArea) {
 
 int main(int argc, char* argv[]) {
   using namespace kousuan;
-  if (argc != 2) {
-    std::cerr << "usage: win32_print_driver empty|worksheet|pages|long-row|repeat|answer-key|class-set|tabs\n";
+  const std::string scenario = argc >= 2 ? argv[1] : "";
+  model::TSheetSettings settings;
+  std::string words;
+  for (int i = 2; i < argc; ++i) words += std::string(argv[i]) + " ";
+  if ((scenario == "options") != (argc > 2) || (argc > 2 && !model::ParseSheetSettings(words, settings))) {
+    std::cerr << "usage: win32_print_driver empty|worksheet|pages|long-row|repeat|answer-key|class-set|tabs\n"
+                 "       win32_print_driver options <kind> <limit mode> <range> <option> ...\n";
     return 2;
   }
-  const std::string scenario = argv[1];
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   TDefaultPrinterDialogs dialogs;
@@ -135,6 +146,23 @@ int main(int argc, char* argv[]) {
     SetFocus(form.RichEdit1->Handle());
     Paste(*form.RichEdit1, "a\tbb\tccc\td\r1234567\tx\r\tindent\r12+5=\t8/2=\t3x4=\r12 34\t5");
     WriteTabbedWordPlaces(*form.RichEdit1);
+    form.Button3->Click();
+    form.PrintAnswers1Click();
+  } else if (scenario == "options") {
+    // A lesson's settings in the window, its options chosen in 出题选项; a sheet generated, printed, and its key
+    // printed (print_test.sh checks both with option_sheet_check).
+    TRadioButton* const kinds[] = {form.RadioButton1, form.RadioButton2, form.RadioButton3,
+                                   form.RadioButton4, form.RadioButton5, form.RadioButton6};
+    kinds[static_cast<int>(settings.Kind)]->Click();
+    form.RadioGroup2->Item(static_cast<int>(settings.Mode)).Click();
+    SetText(*form.Edit1, std::to_string(settings.Range));
+    dialogs.Options = &settings.Options;
+    form.ProblemOptions1Click();
+    if (!(form.ProblemOptions() == settings.Options)) {
+      std::cerr << "the window did not take the options\n";
+      return 1;
+    }
+    form.Button1->Click();
     form.Button3->Click();
     form.PrintAnswers1Click();
   } else if (scenario == "repeat") {

@@ -3,24 +3,38 @@
 # per print, each with an empty title, the text area's problems in print in their order and at their size, pages
 # as the text needs, and a worksheet's columns lined up on paper as in the text area.
 #
-#   print_test.sh <wine run script> <win32_print_driver.exe> <scenario> <page image>
+#   print_test.sh <wine run script> <win32_print_driver.exe> <scenario> <page image> [option_sheet_check.exe]
+#
+# The options-… scenarios set a lesson's options in 出题选项, print a sheet and its key, and hold every printed
+# problem and answer to the options with option_sheet_check.
 set -euo pipefail
-run=$1 driver=$2 scenario=$3 image=$4
+run=$1 driver=$2 scenario=$3 image=$4 checker=${5:-}
 jobs=${KOUSUAN_PRINT_JOBS:?names the spooler jobs folder}
 reader=$(dirname "$0")/../wine/print_jobs.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# The window's settings and options of each lesson, in the words option_sheet_check reads.
+lesson=()
+case "$scenario" in
+  options-carry) lesson=(add result 20 carry=always blank=both) ;;
+  options-table-division) lesson=(divide result 100 table remainder=exact blank=operand) ;;
+  options-remainders) lesson=(divide result 100 table remainder=always blank=operand) ;;
+  options-three) lesson=(add-subtract result 100 three blank=both no-repeats) ;;
+esac
+
 case "$scenario" in
   repeat) expected_jobs=3 ;;
-  answer-key | tabs) expected_jobs=2 ;;
+  answer-key | tabs | options-*) expected_jobs=2 ;;
   class-set) expected_jobs=6 ;;
   *) expected_jobs=1 ;;
 esac
 
 before=$("$reader" list "$jobs" | wc -l)
 # The driver tells on standard error where the words stand on screen ("screen word: <word> <points>").
-if ! "$run" "$driver" "$scenario" >"$scratch/text_area.txt" 2>"$scratch/driver.err"; then
+driven=("$scenario")
+[[ $scenario != options-* ]] || driven=(options "${lesson[@]}")
+if ! "$run" "$driver" "${driven[@]}" >"$scratch/text_area.txt" 2>"$scratch/driver.err"; then
   cat "$scratch/driver.err" >&2
   exit 1
 fi
@@ -171,6 +185,15 @@ $'12+5=  17  7/2=3……1  2x-3=7  4/0=cm  3-8=-5 '
            printf "\"%s\" stands at %.2f pt on screen, at %s on paper\n", $1, $2, paper[$1]; bad = 1 }
          END { exit bad }' "$scratch/worksheet.places" "$scratch/screen.places" >&2 ||
       fail "the text area's tab stops are not those of the print"
+    ;;
+  options-*)
+    # The sheet's text and its key's, as printed, to the checker: every problem allowed by the lesson's options,
+    # every answer right, the missing numbers in their brackets included.
+    { cat "$scratch/${new_jobs[0]}.txt"; printf '\n----\n'; cat "$scratch/$last.txt"; } >"$scratch/printed.txt"
+    "$run" "$checker" "${lesson[@]}" <"$scratch/printed.txt" >"$scratch/check.txt" 2>&1 ||
+      fail "the printed sheet or key breaks the options: $(head -c 1500 "$scratch/check.txt")"
+    grep -q '^100 problems' "$scratch/check.txt" || fail "expected 100 problems checked: $(head -n 1 "$scratch/check.txt")"
+    echo "$scenario: checked $(head -n 1 "$scratch/check.txt")"
     ;;
   repeat)
     for ((i = 0; i < ${#new_jobs[@]}; ++i)); do

@@ -1,8 +1,9 @@
 // The answer key of a full text area (65,536 characters), composed as the print command does before printing:
-// generated worksheets (default ones, and wide mixed multiplication and division whose answers overflow their
-// blanks and carry remainders), a worksheet typed by hand: problems of several numbers, full-width forms,
-// answers already written in every form, tabs, drawn blanks, text after "=" that is no answer; and one pasted
-// from Word, WPS and WeChat: numbered problems, their signs, blanks of every form and lines that hold no problem.
+// generated worksheets (default ones, wide mixed multiplication and division whose answers overflow their blanks
+// and carry remainders, and divisions asking for a missing number), a worksheet typed by hand: problems of several
+// numbers, full-width forms, answers already written in every form, tabs, drawn blanks, text after "=" that is no
+// answer; and one pasted from Word, WPS and WeChat: numbered problems, their signs, blanks of every form and lines that
+// hold no problem.
 
 #include <benchmark/benchmark.h>
 
@@ -18,11 +19,12 @@ namespace {
 
 using namespace kousuan;
 
-std::string FullTextArea(TOperationKind kind, TLimitMode mode, const char* range) {
+std::string FullTextArea(TOperationKind kind, TLimitMode mode, const char* range, const TProblemOptions& options = {}) {
   THeadlessWorksheetForm form;
   form.SetOperation(kind);
   form.SetLimitMode(mode);
   form.SetField(TWorksheetField::Edit1, range);
+  form.SetProblemOptions(options);
   TRandomSource random(1);
   try {
     for (;;) GenerateWorksheet(form, random);
@@ -69,6 +71,7 @@ std::string FullHandTypedTextArea() {
       "12+5=\t16\t7/2=3 ……1\t3-8=−5\t10 -3+5=",
       "7/2=3余1    12+5=　16   12+5=１７   20-6/3x2=   7/2+1=     4/0=cm",
       "12 + 5 = 17    2x-3=7      3+4=7个     12+5=（  ）  3+4=___   -7/-2=",
+      "3+（ ）=8    ( )+5=8    3+□=8    7÷( )=3 余 1    3+( 6 )=8    0x( )=0    2x( )=7",
       "99999x99999=   9223372036854775807+1=   3037000499x3037000499=   1-2-3-4-5-6-7-8-9=",
   };
   return FullTextAreaOf(kLines);
@@ -84,6 +87,15 @@ void ComposeAnswerKey(benchmark::State& state, TOperationKind kind, TLimitMode m
   MeasureAnswerKey(state, FullTextArea(kind, mode, range));
 }
 
+// Every cell asks for a missing number, the division's with its remainder: "(    )/7=4……2", "17/(    )=3……2".
+void ComposeFillInAnswerKey(benchmark::State& state) {
+  TProblemOptions options;
+  options.Table = TTableRule::trWithinTable;
+  options.Remainder = TRemainderRule::rrAlways;
+  options.Blank = TBlankPlace::bpOperand;
+  MeasureAnswerKey(state, FullTextArea(TOperationKind::okDivide, TLimitMode::lmResult, "100", options));
+}
+
 void ComposeHandTypedAnswerKey(benchmark::State& state) { MeasureAnswerKey(state, FullHandTypedTextArea()); }
 
 void ComposePastedAnswerKey(benchmark::State& state) { MeasureAnswerKey(state, FullPastedTextArea()); }
@@ -93,6 +105,7 @@ BENCHMARK_CAPTURE(ComposeAnswerKey, default_worksheets, TOperationKind::okAdd, T
 BENCHMARK_CAPTURE(ComposeAnswerKey, wide_multiply_divide, TOperationKind::okMultiplyDivide, TLimitMode::lmOperands,
                   "2147483647")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposeFillInAnswerKey)->Name("ComposeAnswerKey/fill_in_worksheets")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeHandTypedAnswerKey)->Name("ComposeAnswerKey/hand_typed")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposePastedAnswerKey)->Name("ComposeAnswerKey/pasted")->Unit(benchmark::kMicrosecond);
 

@@ -5,70 +5,81 @@
 namespace kousuan {
 namespace {
 
-using TWide = __int128;
+// Steps in 64 bits, none when one leaves them: no answer is written beyond them anyway, and the 32-bit builds have
+// no wider integer.
+using TStep = std::optional<std::int64_t>;
 
-bool Divides(TWide divisor, TWide value) { return divisor != 0 && value % divisor == 0; }
+TStep Plus(std::int64_t a, std::int64_t b) {
+  std::int64_t sum;
+  return __builtin_add_overflow(a, b, &sum) ? TStep{} : sum;
+}
+
+TStep Minus(std::int64_t a, std::int64_t b) {
+  std::int64_t difference;
+  return __builtin_sub_overflow(a, b, &difference) ? TStep{} : difference;
+}
+
+TStep Times(std::int64_t a, std::int64_t b) {
+  std::int64_t product;
+  return __builtin_mul_overflow(a, b, &product) ? TStep{} : product;
+}
+
+// value / divisor when it comes out even.
+TStep EvenQuotient(std::int64_t value, std::int64_t divisor) {
+  if (divisor == 0) return std::nullopt;
+  if (divisor == -1) return Minus(0, value);
+  if (value % divisor != 0) return std::nullopt;
+  return value / divisor;
+}
 
 // The value of `numbers[from … to)` joined by the multiplicative `operators` between them, left to right, each
 // division even; none otherwise.
-std::optional<TWide> TermValue(const TFillInProblem& problem, std::size_t from, std::size_t to) {
-  TWide value = problem.Numbers[from];
-  for (std::size_t i = from + 1; i < to; ++i) {
-    const TWide number = problem.Numbers[i];
-    if (problem.Operators[i - 1] == 'x') {
-      value *= number;
-    } else {
-      if (!Divides(number, value)) return std::nullopt;
-      value /= number;
-    }
-    // Beyond 64 bits no answer is written anyway; staying well inside 128 keeps the next product exact.
-    if (value > INT64_MAX || value < INT64_MIN) return std::nullopt;
+TStep TermValue(const TFillInProblem& problem, std::size_t from, std::size_t to) {
+  TStep value = problem.Numbers[from];
+  for (std::size_t i = from + 1; i < to && value; ++i) {
+    const std::int64_t number = problem.Numbers[i];
+    value = problem.Operators[i - 1] == 'x' ? Times(*value, number) : EvenQuotient(*value, number);
   }
   return value;
 }
 
 // The blank's value when the term `numbers[from … to)` that holds it must come to `target`: each step undone from
 // the right. A step that could have come from more than one value (x0, or a quotient of 0) leaves none.
-std::optional<TWide> SolveTerm(const TFillInProblem& problem, std::size_t from, std::size_t to, TWide target) {
+TStep SolveTerm(const TFillInProblem& problem, std::size_t from, std::size_t to, TStep target) {
   const std::size_t blank = problem.Blank;
-  for (std::size_t i = to - 1; i > blank; --i) {
-    const TWide number = problem.Numbers[i];
+  for (std::size_t i = to - 1; i > blank && target; --i) {
+    const std::int64_t number = problem.Numbers[i];
     if (problem.Operators[i - 1] == 'x') {
-      if (!Divides(number, target)) return std::nullopt;
-      target /= number;
+      target = EvenQuotient(*target, number);
     } else {
-      if (number == 0) return std::nullopt;
-      target *= number;
+      target = number == 0 ? TStep{} : Times(*target, number);
     }
-    if (target > INT64_MAX || target < INT64_MIN) return std::nullopt;
   }
-  if (blank == from) return target;
-  const auto before = TermValue(problem, from, blank);
+  if (!target || blank == from) return target;
+  const TStep before = TermValue(problem, from, blank);
   if (!before) return std::nullopt;
-  if (problem.Operators[blank - 1] == 'x') {
-    if (!Divides(*before, target)) return std::nullopt;
-    return target / *before;
-  }
+  if (problem.Operators[blank - 1] == 'x') return EvenQuotient(*target, *before);
   // before / blank = target, evenly: a target of 0 fits every divisor larger than before, or none.
-  if (!Divides(target, *before)) return std::nullopt;
-  return *before / target;
+  return *target == 0 ? TStep{} : EvenQuotient(*before, *target);
 }
 
-std::optional<TWide> Solve(const TFillInProblem& problem) {
+TStep Solve(const TFillInProblem& problem) {
   const std::size_t count = problem.Numbers.size();
   if (problem.Remainder) {
     if (count != 2 || problem.Operators[0] != '/') return std::nullopt;
-    const TWide quotient = problem.Result, remainder = *problem.Remainder;
-    if (problem.Blank == 0) return quotient * problem.Numbers[1] + remainder;
+    if (problem.Blank == 0) {
+      const TStep product = Times(problem.Result, problem.Numbers[1]);
+      return product ? Plus(*product, *problem.Remainder) : TStep{};
+    }
     // a / blank = quotient …… remainder: blank × quotient = a − remainder.
-    if (!Divides(quotient, problem.Numbers[0] - remainder)) return std::nullopt;
-    return (problem.Numbers[0] - remainder) / quotient;
+    const TStep divided = Minus(problem.Numbers[0], *problem.Remainder);
+    return divided && problem.Result != 0 ? EvenQuotient(*divided, problem.Result) : TStep{};
   }
   // The terms between "+" and "-": the blank's term must come to the result less the others.
-  TWide others = 0;
+  TStep others = 0;
   std::size_t blankFrom = 0, blankTo = 0;
   bool blankNegated = false;
-  for (std::size_t from = 0; from < count;) {
+  for (std::size_t from = 0; from < count && others;) {
     std::size_t to = from + 1;
     while (to < count && (problem.Operators[to - 1] == 'x' || problem.Operators[to - 1] == '/')) ++to;
     const bool negated = from > 0 && problem.Operators[from - 1] == '-';
@@ -77,15 +88,14 @@ std::optional<TWide> Solve(const TFillInProblem& problem) {
       blankTo = to;
       blankNegated = negated;
     } else {
-      const auto value = TermValue(problem, from, to);
-      if (!value) return std::nullopt;
-      others += negated ? -*value : *value;
+      const TStep value = TermValue(problem, from, to);
+      others = !value ? TStep{} : negated ? Minus(*others, *value) : Plus(*others, *value);
     }
     from = to;
   }
-  const TWide target = blankNegated ? others - problem.Result : problem.Result - others;
-  if (target > INT64_MAX || target < INT64_MIN) return std::nullopt;
-  return SolveTerm(problem, blankFrom, blankTo, target);
+  if (!others) return std::nullopt;
+  return SolveTerm(problem, blankFrom, blankTo,
+                   blankNegated ? Minus(*others, problem.Result) : Minus(problem.Result, *others));
 }
 
 }  // namespace
@@ -94,17 +104,16 @@ std::optional<std::int64_t> MissingNumber(const TFillInProblem& problem) {
   if (problem.Numbers.size() < 2 || problem.Operators.size() + 1 != problem.Numbers.size() ||
       problem.Blank >= problem.Numbers.size())
     return std::nullopt;
-  const auto solved = Solve(problem);
-  if (!solved || *solved > INT64_MAX || *solved < INT64_MIN) return std::nullopt;
-  const auto number = static_cast<std::int64_t>(*solved);
+  const TStep number = Solve(problem);
+  if (!number) return std::nullopt;
   bool writesNegative = problem.Result < 0;
   for (std::size_t i = 0; i < problem.Numbers.size(); ++i)
     writesNegative = writesNegative || (i != problem.Blank && problem.Numbers[i] < 0);
-  if (number < 0 && !writesNegative) return std::nullopt;
+  if (*number < 0 && !writesNegative) return std::nullopt;
   // Worked forward, the problem must come to exactly what is written: this is what the key vouches for.
-  TProblemArithmetic arithmetic(problem.Blank == 0 ? number : problem.Numbers[0]);
+  TProblemArithmetic arithmetic(problem.Blank == 0 ? *number : problem.Numbers[0]);
   for (std::size_t i = 1; i < problem.Numbers.size(); ++i)
-    arithmetic.Apply(problem.Operators[i - 1], i == problem.Blank ? number : problem.Numbers[i]);
+    arithmetic.Apply(problem.Operators[i - 1], i == problem.Blank ? *number : problem.Numbers[i]);
   if (arithmetic.Outcome() != TProblemArithmetic::TOutcome::poValue || arithmetic.Value() != problem.Result ||
       arithmetic.Remainder() != problem.Remainder.value_or(0))
     return std::nullopt;

@@ -82,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FillInCase{"TimesZeroInsideAChain", Problem({kBlank, 0, 3}, "x+", 0, 3), std::nullopt},
                     FillInCase{"NegativeOnAWholeNumberSheet", Problem({3, kBlank}, "+", 1, 1), std::nullopt},
                     FillInCase{"BeyondSixtyFourBits", Problem({kLargest, kBlank}, "-", 1, -2), std::nullopt},
-                    FillInCase{"ProductBeyondSixtyFourBits", Problem({kBlank, 2}, "x", 0, kLargest), std::nullopt}),
+                    FillInCase{"ProductBeyondSixtyFourBits", Problem({kBlank, 2}, "x", 0, kLargest), std::nullopt},
+                    FillInCase{"MostNegativeOverMinusOne", Problem({kBlank, -1}, "/", 0, INT64_MIN), std::nullopt},
+                    FillInCase{"MostNegativeLessARemainder", Problem({INT64_MIN, kBlank}, "/", 1, 3, 1), std::nullopt},
+                    FillInCase{"MostNegativeHalved", Problem({INT64_MIN, kBlank}, "/", 1, INT64_MIN / 2), 2}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,6 +30,9 @@ class AnswerKeyTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(AnswerKeyTest, WritesEveryAnswerAfterItsEquals) { EXPECT_EQ(AnswerKey(GetParam().text), GetParam().key); }
 
+// A key printed again, or its text used as a worksheet, gives the same key: nothing it wrote reads differently.
+TEST_P(AnswerKeyTest, TheKeyOfTheKeyIsTheKey) { EXPECT_EQ(AnswerKey(GetParam().key), GetParam().key); }
+
 // Rows of two cells, each cell as the generator wrote it (column spacing 8 unless named), with their keys.
 INSTANTIATE_TEST_SUITE_P(
     RealRows, AnswerKeyTest,

@@ -40,17 +40,29 @@ std::string Describe(const TProblemOptions& o) {
          std::to_string(o.NoRepeats) + ", not too easy " + std::to_string(o.NotTooEasy);
 }
 
-// Every combination of every option, those that do not bear on the kind included.
-std::vector<TProblemOptions> EveryCombination() {
+// Every combination of the options that bear on the kind. Those that do not (carry for x and /, the tables for +
+// and -, remainders but for /) take each of their values in turn, so that a sheet they changed would show it too.
+std::vector<TProblemOptions> EveryCombination(TOperationKind kind) {
+  const bool addsOrSubtracts = kind == okAdd || kind == okSubtract || kind == okAddSubtract;
+  const bool divides = kind == okDivide || kind == okMultiplyDivide;
+  const std::vector<TCarryRule> carries{TCarryRule::crAny, TCarryRule::crAlways, TCarryRule::crNever};
+  const std::vector<TTableRule> tables{TTableRule::trAny, TTableRule::trWithinTable};
+  const std::vector<TRemainderRule> remainders{TRemainderRule::rrAny, TRemainderRule::rrExact,
+                                               TRemainderRule::rrAlways};
   std::vector<TProblemOptions> all;
-  for (const TCarryRule carry : {TCarryRule::crAny, TCarryRule::crAlways, TCarryRule::crNever})
-    for (const TTableRule table : {TTableRule::trAny, TTableRule::trWithinTable})
-      for (const TRemainderRule remainder : {TRemainderRule::rrAny, TRemainderRule::rrExact, TRemainderRule::rrAlways})
+  for (std::size_t carry = 0; carry < (addsOrSubtracts ? carries.size() : 1); ++carry)
+    for (std::size_t table = 0; table < (addsOrSubtracts ? 1 : tables.size()); ++table)
+      for (std::size_t remainder = 0; remainder < (divides ? remainders.size() : 1); ++remainder)
         for (const TBlankPlace blank : {TBlankPlace::bpResult, TBlankPlace::bpOperand, TBlankPlace::bpBoth})
           for (const int numbers : {2, 3})
             for (const bool noRepeats : {false, true})
-              for (const bool notTooEasy : {false, true})
-                all.push_back({carry, table, remainder, blank, numbers, noRepeats, notTooEasy});
+              for (const bool notTooEasy : {false, true}) {
+                const std::size_t turn = all.size();
+                all.push_back({carries[addsOrSubtracts ? carry : turn % carries.size()],
+                               tables[addsOrSubtracts ? turn % tables.size() : table],
+                               remainders[divides ? remainder : turn % remainders.size()], blank, numbers, noRepeats,
+                               notTooEasy});
+              }
   return all;
 }
 
@@ -74,7 +86,7 @@ class OptionKeyTest : public testing::TestWithParam<KeyCase> {};
 TEST_P(OptionKeyTest, EveryAnswerOfEverySheetIsRightAndInItsPlace) {
   const KeyCase& c = GetParam();
   int sheets = 0, blanks = 0;
-  for (const TProblemOptions& options : EveryCombination()) {
+  for (const TProblemOptions& options : EveryCombination(c.kind)) {
     SCOPED_TRACE(Describe(options));
     THeadlessWorksheetForm form;
     form.SetOperation(c.kind);
@@ -132,9 +144,9 @@ TEST_P(OptionKeyTest, EveryAnswerOfEverySheetIsRightAndInItsPlace) {
       }
     }
   }
-  // Most combinations draw: a sweep that skipped them all would prove nothing.
-  EXPECT_GT(sheets, 100);
-  EXPECT_GT(blanks, 1000);
+  // Most combinations draw, and two in three ask for numbers: a sweep that skipped them would prove nothing.
+  EXPECT_GT(sheets, static_cast<int>(EveryCombination(c.kind).size()) / 2);
+  EXPECT_GT(blanks, sheets * 20);
 }
 
 std::vector<KeyCase> AllCases() {

@@ -32,7 +32,10 @@ std::size_t Overflow(std::size_t length) { return length > kNumberColumns ? leng
 TCellLayout::TCellLayout(const TProblemSet& set, TBlankPlace blank) {
   const std::size_t numbers = static_cast<std::size_t>(set.Numbers());
   const std::size_t inside = DigitsOf(set.MostWritten()) + 2;
-  blank_ = "(" + std::string(inside, ' ') + ")";
+  // Filled in place: GCC 12 warns of an overlap (-Wrestrict) that is not there in "(" + spaces + ")".
+  blank_.assign(inside + 2, ' ');
+  blank_.front() = '(';
+  blank_.back() = ')';
   // Numbers, operators and "=".
   const std::size_t asksResult = kIndent + numbers * kNumberColumns + numbers;
   width_ = asksResult;

@@ -1,6 +1,7 @@
 #include "option_drawing.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 namespace kousuan {
@@ -54,7 +55,9 @@ std::vector<TOptionDrawing::TMoved> TOptionDrawing::TakeTable(std::size_t size) 
     table = std::move(*largest);
     spare.erase(largest);
   }
-  table.assign(size, {kFree, 0});
+  // As large as the one taken held: a sheet draws about as many as the last, and a table grown once costs it no
+  // rehashing.
+  table.assign(std::max(size, std::bit_floor(table.capacity())), {kFree, 0});
   return table;
 }
 

@@ -1,6 +1,7 @@
 #include "column_sums.h"
 
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace kousuan {
@@ -185,14 +186,21 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
     // automaton counted, or the node is walked as any other.
     free_.assign(nodes_.size(), 0);
     if (sums_ == 1) {
+      const TColumnSum& sum = shape_.Sums[0];
       for (std::uint32_t id = 0; id < nodes_.size(); ++id) {
         const TState state = stateOf[id];
         bool free = nodes_[id].Layer == 0 && nodes_[id].Column < kFreeColumnsMost && !Has(state, equalBit_) &&
                     (carriedBit_[0] < 0 || Has(state, carriedBit_[0]));
-        for (int v = 0; v < numbers && free; ++v) free = !Has(state, tightBit_[v]) && !Has(state, zeroBit_[v]);
-        const int owe = Has(state, oweBit_[0]) ? 1 : 0;
-        if (free && FreeCount(nodes_[id].Column, owe) == TWideCount(ways64_[id]))
-          free_[id] = static_cast<std::uint8_t>(1 + owe);
+        for (int v = 0; v < numbers && free; ++v) free = !Has(state, tightBit_[v]);
+        const int code = (Has(state, oweBit_[0]) ? kOwes : 0) |
+                         (Has(state, zeroBit_[sum.Addend1]) ? kFirstPositive : 0) |
+                         (Has(state, zeroBit_[sum.Addend2]) ? kSecondPositive : 0) |
+                         (Has(state, zeroBit_[sum.Sum]) ? kSumPositive : 0);
+        // An addend still at 0 is at least 1 in columns that owe a carry, as a carry needs; anywhere else a number
+        // kept from 0 would tie the columns together.
+        if ((code & ~kOwes) != 0 && ((code & kOwes) == 0 || (code & kSumPositive) != 0)) free = false;
+        if (free && FreeCount(nodes_[id].Column, code) == TWideCount(ways64_[id]))
+          free_[id] = static_cast<std::uint8_t>(1 + code);
       }
     }
   }
@@ -216,20 +224,37 @@ constexpr TDigitPairs kNoCarryPairs;
 
 }  // namespace
 
-// The free columns 0 … column, as numbers below t = 10^(column + 1): with no carry at all, a pair of digits adding to
-// at most 9 in each column; otherwise the pairs p, q below t whose sum carries out of them exactly when owed, p + q
-// below t (t(t + 1)/2 of them) or at least t (t(t − 1)/2).
-TWideCount TColumnSums::FreeCount(int column, int owe) const {
+namespace {
+
+// The points x, y ≥ 0 with x + y < m, a triangle, folded into a rectangle: row i of the rectangle is the triangle's
+// row i followed by its row m − 1 − i (m even, m/2 rows of m + 1) or m − i (m odd, (m + 1)/2 rows of m). Point 0
+// is (0, 0).
+std::pair<std::uint64_t, std::uint64_t> TrianglePoint(std::uint64_t m, std::uint64_t index) {
+  const bool even = m % 2 == 0;
+  const std::uint64_t width = even ? m + 1 : m;
+  const std::uint64_t row = index / width, at = index % width;
+  if (at < m - row) return {row, at};
+  return {even ? m - 1 - row : m - row, at - (m - row)};
+}
+
+}  // namespace
+
+// The free columns 0 … column, as numbers p + q = r below t = 10^(column + 1). With no carry at all, a pair of digits
+// adding to at most 9 in each column. Otherwise the pairs p, q below t whose sum carries out of them exactly when
+// owed: without a carry out, p and q are a point of the triangle below t; with one, t − 1 − p and t − 1 − q are a
+// point of the triangle below t − 1 (p and q are at least 1 then).
+TWideCount TColumnSums::FreeCount(int column, int code) const {
   if (shape_.Carry == TCarryRule::crNever) {
     TWideCount count = 1;
     for (int c = 0; c <= column; ++c) count *= 55;
     return count;
   }
   const std::uint64_t t = place_[column] * 10;
-  return owe == 0 ? TWideCount(t) * (t + 1) / 2 : TWideCount(t) * (t - 1) / 2;
+  const std::uint64_t m = (code & kOwes) != 0 ? t - 1 : t;
+  return TWideCount(m) * (m + 1) / 2;
 }
 
-void TColumnSums::FreeAt(std::uint64_t index, int column, int owe, TValues& values) const {
+void TColumnSums::FreeAt(std::uint64_t index, int column, int code, TValues& values) const {
   const TColumnSum& sum = shape_.Sums[0];
   std::uint64_t p = 0, q = 0, r = 0;
   if (shape_.Carry == TCarryRule::crNever) {
@@ -241,22 +266,16 @@ void TColumnSums::FreeAt(std::uint64_t index, int column, int owe, TValues& valu
     }
     r = p + q;
   } else {
-    // The points x, y ≥ 0 with x + y < m, a triangle, folded into a rectangle: row i of the rectangle is the
-    // triangle's row i followed by its row m − 1 − i (m even, m/2 rows of m + 1) or m − i (m odd, (m + 1)/2 rows
-    // of m). A carry out is the triangle turned over: p = t − 1 − x, q = t − 1 − y, p + q ≥ t.
     const std::uint64_t t = place_[column] * 10;
-    const std::uint64_t m = owe == 0 ? t : t - 1;
-    const bool even = m % 2 == 0;
-    const std::uint64_t width = even ? m + 1 : m;
-    const std::uint64_t row = index / width, at = index % width;
-    std::uint64_t x = row, y = at;
-    if (at >= m - row) {
-      x = even ? m - 1 - row : m - row;
-      y = at - (m - row);
+    if ((code & kOwes) != 0) {
+      const auto [x, y] = TrianglePoint(t - 1, index);
+      p = t - 1 - x;
+      q = t - 1 - y;
+      r = p + q - t;
+    } else {
+      std::tie(p, q) = TrianglePoint(t, index);
+      r = p + q;
     }
-    p = owe == 0 ? x : t - 1 - x;
-    q = owe == 0 ? y : t - 1 - y;
-    r = p + q - owe * t;
   }
   values[sum.Addend1] += p;
   values[sum.Addend2] += q;

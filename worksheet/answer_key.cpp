@@ -47,7 +47,7 @@ class TLineKey {
         const TProblem& problem = problems_[reading.FirstProblem + k];
         const std::string answer = AnswerText(problem.Arithmetic, problem.FullWidth);
         if (problem.Answer.Place != TPlace::plAfterCell) {
-          Fill(problem.Answer, answer, cells_[i].End);
+          Fill(problem, problem.Answer, answer, cells_[i].End);
           continue;
         }
         // "=" ends the cell: the next cell tells where its answer goes.
@@ -58,7 +58,9 @@ class TLineKey {
         const bool wordsAfterBlank = nextKind == TCellKind::ckText && !At(line_, cells_[next].Start).Is(tkNumeral) &&
                                      BlankEnd(cells_[i].End) == cells_[next].Start &&
                                      cells_[next].Start - cells_[i].End > At(line_, cells_[i].End).Bytes;
-        if (nextKind == TCellKind::ckProblems || wordsAfterBlank) {
+        // "第2题" is a number and never an answer, whether a problem follows it or not.
+        const bool numberInWords = nextKind == TCellKind::ckNumbering && readings_[next].InWords;
+        if (nextKind == TCellKind::ckProblems || wordsAfterBlank || numberInWords) {
           AnswerAfter(problem, answer, cells_[i].End);
         } else if (nextKind == TCellKind::ckNumbering || nextKind == TCellKind::ckAnswer) {
           // "(2)" and "2" before a problem may be its number or the answer of the one before: numbers when that one
@@ -67,13 +69,16 @@ class TLineKey {
           const TCellReading& after = readings_[next];
           const bool answerForm = nextKind == TCellKind::ckAnswer || after.BracketAnswer;
           const TNumbering numbering = NumberingOf(i, answerCell, numberCell);
-          // A number of the problem's own form with no problem after it ("(1) 3+4=   (2)") may be either.
-          const bool numberForm = (after.BracketAnswer && numbering == TNumbering::nuBracket) ||
-                                  (after.BareInteger && numbering == TNumbering::nuBare);
+          // A number of the problem's own form with no problem after it ("(1) 3+4=   (2)") may be either. Bare
+          // numbers count on from the one before ("1  3+4=   2  5+6=  10"): any other is an answer.
+          const bool numberForm =
+              (after.BracketAnswer && numbering == TNumbering::nuBracket) ||
+              (after.BareInteger && numbering == TNumbering::nuBare && readings_[i - 1].BareValue >= 0 &&
+               after.BareValue == readings_[i - 1].BareValue + 1);
           if (numberForm && !problemsAfterNext) continue;
           if (answerForm && !numberForm) {
             // Without an answer, what is written in a cell of its own stays: it may as well be something else.
-            if (!answer.empty()) Fill(after.Answer, answer, cells_[next].End);
+            if (!answer.empty()) Fill(problem, after.Answer, answer, cells_[next].End);
             answerCell = ++i;
           } else if (problemsAfterNext) {
             if (after.BareInteger) numberCell = next;
@@ -128,8 +133,12 @@ class TLineKey {
   }
 
   // In a place of the cell that ends at `cellEnd`: a place at the end of its cell has the spaces after it too.
-  void Fill(const TAnswerPlace& place, const std::string& answer, std::size_t cellEnd) {
+  void Fill(const TProblem& problem, const TAnswerPlace& place, const std::string& answer, std::size_t cellEnd) {
     const std::size_t width = Columns(answer, 0, answer.size());
+    // A written answer goes only where it is proven wrong; a right one stays as typed, however it is spelled.
+    const auto keeps = [&](std::size_t to) {
+      return place.Written && JudgeWritten(line_, place.From, to, problem.Arithmetic) != TVerdict::vdWrong;
+    };
     switch (place.Place) {
       case TPlace::plAfterCell:
         return;
@@ -139,7 +148,7 @@ class TLineKey {
         return;
       case TPlace::plReplace: {
         // A blank of one character stays when there is no answer; a wrong answer goes, a right one stays as typed.
-        if ((answer.empty() && !place.Written) || Holds(place.From, place.To, answer)) return;
+        if ((answer.empty() && !place.Written) || keeps(place.To)) return;
         const std::size_t blankEnd = place.To == cellEnd ? BlankEnd(place.To) : place.To;
         CopyTo(place.From);
         key_ += answer;
@@ -153,7 +162,9 @@ class TLineKey {
         return;
       }
       case TPlace::plUnderscores: {
-        if ((answer.empty() && !place.Written) || Holds(place.From, place.From + answer.size(), answer)) return;
+        std::size_t underscores = place.From;
+        while (!At(line_, underscores).Is(tkUnderscore)) underscores += At(line_, underscores).Bytes;
+        if ((answer.empty() && !place.Written) || keeps(underscores)) return;
         const std::size_t room = Columns(line_, place.From, place.To);
         CopyTo(place.From);
         key_ += answer;
@@ -162,7 +173,7 @@ class TLineKey {
         return;
       }
       case TPlace::plBracket: {
-        if ((answer.empty() && !place.Written) || (place.Written && Holds(place.From, place.To, answer))) return;
+        if ((answer.empty() && !place.Written) || keeps(place.To)) return;
         // In the middle when it fits; a bracket too narrow grows, moving only what follows it.
         const std::size_t room = Columns(line_, place.From, place.To);
         const std::size_t before = room > width ? (room - width) / 2 : 0;
@@ -174,14 +185,6 @@ class TLineKey {
         return;
       }
     }
-  }
-
-  // Whether the line holds `answer` from `from` to `to`, spaces around it aside; an empty answer is never held.
-  bool Holds(std::size_t from, std::size_t to, const std::string& answer) const {
-    to = std::min(to, line_.size());
-    while (from < to && At(line_, from).Is(tkSpace)) from += At(line_, from).Bytes;
-    while (to > from && At(line_, PreviousCharStart(line_, to)).Is(tkSpace)) to = PreviousCharStart(line_, to);
-    return !answer.empty() && line_.substr(from, to - from) == answer;
   }
 
   void CopyTo(std::size_t at) {
@@ -211,6 +214,12 @@ std::string AnswerKey(std::string_view text) {
   while (start < text.size()) {
     std::size_t end = start;
     while (end < text.size() && !IsLineBreak(text[end])) ++end;
+    // A byte-order mark (a file Notepad saved, then pasted) is no part of what the line holds.
+    constexpr std::string_view kByteOrderMark = "\uFEFF";
+    while (text.substr(start, end - start).starts_with(kByteOrderMark)) {
+      key += kByteOrderMark;
+      start += kByteOrderMark.size();
+    }
     TLineKey(text.substr(start, end - start), key, cells, readings, problems).Write();
     if (end < text.size()) key += text[end++];
     start = end;

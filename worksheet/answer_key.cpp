@@ -40,9 +40,12 @@ class TLineKey {
     for (const TCell& cell : cells_) readings_.push_back(ReadCell(line_, cell, problems_));
     std::size_t answerCell = kNone;  // the last cell read as the answer of the problem before it
     std::size_t numberCell = kNone;  // the last cell of a bare number read as the number of the problem after it
+    std::int64_t lastNumber = -1;    // the value of the last bare number read as a problem's number
     for (std::size_t i = 0; i < cells_.size(); ++i) {
       const TCellReading& reading = readings_[i];
       if (reading.Kind != TCellKind::ckProblems) continue;
+      const TNumbering numbering = NumberingOf(i, answerCell, numberCell, lastNumber);
+      if (numbering == TNumbering::nuBare) lastNumber = readings_[i - 1].BareValue;
       for (std::size_t k = 0; k < reading.Problems; ++k) {
         const TProblem& problem = problems_[reading.FirstProblem + k];
         const std::string answer = AnswerText(problem.Arithmetic, problem.FullWidth);
@@ -68,13 +71,11 @@ class TLineKey {
           // numbers only.
           const TCellReading& after = readings_[next];
           const bool answerForm = nextKind == TCellKind::ckAnswer || after.BracketAnswer;
-          const TNumbering numbering = NumberingOf(i, answerCell, numberCell);
           // A number of the problem's own form with no problem after it ("(1) 3+4=   (2)") may be either. Bare
           // numbers count on from the one before ("1  3+4=   2  5+6=  10"): any other is an answer.
-          const bool numberForm =
-              (after.BracketAnswer && numbering == TNumbering::nuBracket) ||
-              (after.BareInteger && numbering == TNumbering::nuBare && readings_[i - 1].BareValue >= 0 &&
-               after.BareValue == readings_[i - 1].BareValue + 1);
+          const bool numberForm = (after.BracketAnswer && numbering == TNumbering::nuBracket) ||
+                                  (after.BareInteger && numbering == TNumbering::nuBare && lastNumber >= 0 &&
+                                   after.BareValue == lastNumber + 1);
           if (numberForm && !problemsAfterNext) continue;
           if (answerForm && !numberForm) {
             // Without an answer, what is written in a cell of its own stays: it may as well be something else.
@@ -92,15 +93,17 @@ class TLineKey {
 
  private:
   // How the problems of cell `i` are numbered: in the cell itself, or by the cell before it when that is not the
-  // answer of the problem before; a bare number only at the start of the line or after a problem it follows as
-  // a number, so that a written answer never passes for one.
-  TNumbering NumberingOf(std::size_t i, std::size_t answerCell, std::size_t numberCell) const {
+  // answer of the problem before; a bare number only at the start of the line, after a problem it follows as
+  // a number, or counting on from the last number ("1  3+4=7   2  5+5="), so that a written answer never passes for
+  // one.
+  TNumbering NumberingOf(std::size_t i, std::size_t answerCell, std::size_t numberCell, std::int64_t lastNumber) const {
     if (readings_[i].Numbering != TNumbering::nuNone) return readings_[i].Numbering;
     if (i == 0 || answerCell == i - 1) return TNumbering::nuNone;
     const TCellReading& before = readings_[i - 1];
     if (before.Kind == TCellKind::ckNumbering)
       return before.BracketAnswer ? TNumbering::nuBracket : TNumbering::nuOther;
-    const bool bare = before.Kind == TCellKind::ckAnswer && before.BareInteger && (i == 1 || numberCell == i - 1);
+    const bool bare = before.Kind == TCellKind::ckAnswer && before.BareInteger &&
+                      (i == 1 || numberCell == i - 1 || (lastNumber >= 0 && before.BareValue == lastNumber + 1));
     return bare ? TNumbering::nuBare : TNumbering::nuNone;
   }
 

@@ -298,6 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "1\t23+45=\t68\n3\t7×8=\t56\n1\t3+4=\t7\t2\t5+6=\t11"},
                     KeyCase{"AnswerAfterTheChain", "1  3+4=   2  5+6=  10", "1  3+4=7  2  5+6=  11"},
                     KeyCase{"ChainOfThree", "1  3+4=   2  5+5=   3  6+6=", "1  3+4=7  2  5+5=10  3  6+6=12"},
+                    KeyCase{"ChainPastAnAnswerWritten",
+                            "1  3+4=7   2  5+5=   3  6+6=", "1  3+4=7   2  5+5=10  3  6+6=12"},
                     KeyCase{"FullWidthRow", "１　３　＋　４　＝　８　　２　５　＋　６　＝　１１",
                             "１　３　＋　４　＝　７    ２　５　＋　６　＝　１１"},
                     KeyCase{"RemainderIsNoNumber", "1  7/2=   3……1  5+5=", "1  7/2=   3……1  5+5=10"},

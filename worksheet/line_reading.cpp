@@ -52,7 +52,11 @@ bool InsideAProblem(std::string_view line, std::size_t from, std::size_t to) {
   if (from == 0 || to == line.size()) return false;
   std::size_t last = PreviousCharStart(line, from);
   while (last > 0 && At(line, last).Is(tkVariation)) last = PreviousCharStart(line, last);
-  if (At(line, last).IsOperator()) return true;
+  const TTypedChar sign = At(line, last);
+  // The "x" that ends a word ("Max") is no sign.
+  const bool letterX =
+      sign.Is(tkTimes) && sign.Digit == 1 && last > 0 && At(line, PreviousCharStart(line, last)).Is(tkLetter);
+  if (sign.IsOperator() && !letterX) return true;
   const TTypedChar after = At(line, to);
   return after.Is(tkEquals) || (after.IsOperator() && !StartsNumber(line, to, line.size()));
 }

@@ -288,6 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A spreadsheet's columns: a tab keeps the number apart from the problem after it.
         KeyCase{"SignedProblemAfterATab", "1\t-3+5=\t2\t-7-2=", "1\t-3+5=2\t2\t-7-2=-9"},
         KeyCase{"SignedProblemAfterAnAnswer", "3+4=7   -3+5=", "3+4=7   -3+5=2"},
+        KeyCase{"WordEndingInX", "Max  3+4=", "Max  3+4=7"},
         KeyCase{"VariationSelectorOfNoOperator", "12+8=20✔️　3✖️7=", "12+8=20✔️　3✖️7=21"}),
     CaseName);
 

@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "10" may be the problem's number or its first number: no answer either way.
         KeyCase{"SignedNumberAfterANumber", "10  -5-1=    1  -3+5=   2  -7-2=", "10  -5-1=    1  -3+5=   2  -7-2="},
         KeyCase{"SignedNumberAfterAnUnfinishedProblem", "3+4  -3+5=", "3+4  -3+5="},
-        KeyCase{"NumberInBracketsRightBeforeASign", "(5)-2+1=    5)-2+1=", "(5)-2+1=    5)-2+1="},
+        KeyCase{"NumberInBracketsRightBeforeASign", "(5)-2+1=\n5)-2+1=\n（5）-2+1=", "(5)-2+1=\n5)-2+1=\n（5）-2+1="},
         // A spreadsheet's columns: a tab keeps the number apart from the problem after it.
         KeyCase{"SignedProblemAfterATab", "1\t-3+5=\t2\t-7-2=", "1\t-3+5=2\t2\t-7-2=-9"},
         KeyCase{"SignedProblemAfterAnAnswer", "3+4=7   -3+5=", "3+4=7   -3+5=2"},
@@ -303,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "1  3+4=7   2  5+5=   3  6+6=", "1  3+4=7   2  5+5=10  3  6+6=12"},
                     KeyCase{"FullWidthRow", "１　３　＋　４　＝　８　　２　５　＋　６　＝　１１",
                             "１　３　＋　４　＝　７    ２　５　＋　６　＝　１１"},
-                    KeyCase{"RemainderIsNoNumber", "1  7/2=   3……1  5+5=", "1  7/2=   3……1  5+5=10"},
+                    KeyCase{"RemainderIsNoNumber", "1  7/2=   3……1  5+5=\n2  7/2=   3……1  5+5=",
+                            "1  7/2=   3……1  5+5=10\n2  7/2=   3……1  5+5=10"},
                     KeyCase{"AnswerInBracketsIsNoNumber", "3+4=  (7)   5+5=  (9)", "3+4=  (7)   5+5=  (10)"},
                     KeyCase{"NumberInWordsBetweenTabs", "第1题\t3+4=\t第2题\t5+6=", "第1题\t3+4=7\t第2题\t5+6=11"}),
     CaseName);

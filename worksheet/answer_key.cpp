@@ -21,6 +21,11 @@ void AppendPadding(std::size_t blank, std::size_t answer, bool room, std::string
   key.append(blank >= answer + wanted ? blank - answer : wanted, ' ');
 }
 
+bool IsWholeValue(const TProblemArithmetic& arithmetic, std::int64_t value) {
+  return arithmetic.Outcome() == TProblemArithmetic::TOutcome::poValue && arithmetic.Remainder() == 0 &&
+         arithmetic.Value() == value;
+}
+
 bool NeedsRoomBefore(std::string_view line, std::size_t at) {
   if (at >= line.size()) return false;
   const TTypedChar c = At(line, at);
@@ -78,8 +83,12 @@ class TLineKey {
                                    after.BareValue == lastNumber + 1);
           if (numberForm && !problemsAfterNext) continue;
           if (answerForm && !numberForm) {
-            // Without an answer, what is written in a cell of its own stays: it may as well be something else.
-            if (!answer.empty()) Fill(problem, after.Answer, answer, cells_[next].End);
+            // Without an answer, what is written in a cell of its own stays: it may as well be something else. So
+            // does an answer that would count on from the last number before a problem ("1  1+1=   5  3+4="): read
+            // again, the key would take it for the next problem's number.
+            const bool readAsNumber = after.BareInteger && numbering == TNumbering::nuBare && problemsAfterNext &&
+                                      lastNumber >= 0 && IsWholeValue(problem.Arithmetic, lastNumber + 1);
+            if (!answer.empty() && !readAsNumber) Fill(problem, after.Answer, answer, cells_[next].End);
             answerCell = ++i;
           } else if (problemsAfterNext) {
             if (after.BareInteger) numberCell = next;

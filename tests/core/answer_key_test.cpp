@@ -295,18 +295,20 @@ INSTANTIATE_TEST_SUITE_P(
 // Bare numbers before problems count on from one another; one that does not is a written answer.
 INSTANTIATE_TEST_SUITE_P(
     NumbersAndAnswersInCellsOfTheirOwn, AnswerKeyTest,
-    testing::Values(KeyCase{"SpreadsheetRows", "1\t23+45=\t67\n3\t7×8=\t54\n1\t3+4=\t6\t2\t5+6=\t10",
-                            "1\t23+45=\t68\n3\t7×8=\t56\n1\t3+4=\t7\t2\t5+6=\t11"},
-                    KeyCase{"AnswerAfterTheChain", "1  3+4=   2  5+6=  10", "1  3+4=7  2  5+6=  11"},
-                    KeyCase{"ChainOfThree", "1  3+4=   2  5+5=   3  6+6=", "1  3+4=7  2  5+5=10  3  6+6=12"},
-                    KeyCase{"ChainPastAnAnswerWritten",
-                            "1  3+4=7   2  5+5=   3  6+6=", "1  3+4=7   2  5+5=10  3  6+6=12"},
-                    KeyCase{"FullWidthRow", "１　３　＋　４　＝　８　　２　５　＋　６　＝　１１",
-                            "１　３　＋　４　＝　７    ２　５　＋　６　＝　１１"},
-                    KeyCase{"RemainderIsNoNumber", "1  7/2=   3……1  5+5=\n2  7/2=   3……1  5+5=",
-                            "1  7/2=   3……1  5+5=10\n2  7/2=   3……1  5+5=10"},
-                    KeyCase{"AnswerInBracketsIsNoNumber", "3+4=  (7)   5+5=  (9)", "3+4=  (7)   5+5=  (10)"},
-                    KeyCase{"NumberInWordsBetweenTabs", "第1题\t3+4=\t第2题\t5+6=", "第1题\t3+4=7\t第2题\t5+6=11"}),
+    testing::Values(
+        KeyCase{"SpreadsheetRows", "1\t23+45=\t67\n3\t7×8=\t54\n1\t3+4=\t6\t2\t5+6=\t10",
+                "1\t23+45=\t68\n3\t7×8=\t56\n1\t3+4=\t7\t2\t5+6=\t11"},
+        KeyCase{"AnswerAfterTheChain", "1  3+4=   2  5+6=  10", "1  3+4=7  2  5+6=  11"},
+        KeyCase{"ChainOfThree", "1  3+4=   2  5+5=   3  6+6=", "1  3+4=7  2  5+5=10  3  6+6=12"},
+        // Written over the 5, the 2 would number the next problem: the 5 stays.
+        KeyCase{"AnswerThatWouldCountOn", "1  1+1=   5  3+4=\n1  1+1=   5", "1  1+1=   5  3+4=7\n1  1+1=   2"},
+        KeyCase{"ChainPastAnAnswerWritten", "1  3+4=7   2  5+5=   3  6+6=", "1  3+4=7   2  5+5=10  3  6+6=12"},
+        KeyCase{"FullWidthRow", "１　３　＋　４　＝　８　　２　５　＋　６　＝　１１",
+                "１　３　＋　４　＝　７    ２　５　＋　６　＝　１１"},
+        KeyCase{"RemainderIsNoNumber",
+                "1  7/2=   3……1  5+5=\n2  7/2=   3……1  5+5=", "1  7/2=   3……1  5+5=10\n2  7/2=   3……1  5+5=10"},
+        KeyCase{"AnswerInBracketsIsNoNumber", "3+4=  (7)   5+5=  (9)", "3+4=  (7)   5+5=  (10)"},
+        KeyCase{"NumberInWordsBetweenTabs", "第1题\t3+4=\t第2题\t5+6=", "第1题\t3+4=7\t第2题\t5+6=11"}),
     CaseName);
 
 // A written answer is compared by its value, not its spelling: a right one stays as typed, and one the key cannot

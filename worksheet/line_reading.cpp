@@ -406,19 +406,20 @@ TVerdict JudgeWritten(std::string_view line, std::size_t from, std::size_t to, c
 
   // A decimal ("3.5" for 7/2) is right when it is the quotient exactly: decimals x divisor = dividend x 10^k.
   const std::size_t point = at;
-  if (At(line, point).Is(tkPoint) && point + 1 < to && At(line, point + 1).Is(tkDigit)) {
-    std::size_t pos = point + 1;
-    std::int64_t scaled = 0;   // the decimal x 10^k
+  const std::size_t decimals = point + At(line, point).Bytes;
+  if (At(line, point).Is(tkPoint) && decimals < to && At(line, decimals).Is(tkDigit)) {
+    std::size_t pos = from;
+    std::uint64_t digits = 0;  // the decimal x 10^k, its point left out
     std::int64_t scale = 1;    // 10^k
-    std::uint64_t digits = 0;  // as a whole number, the point left out
-    if (!ReadMagnitude(line, at = from, point, digits)) return TVerdict::vdUnknown;
+    if (!ReadMagnitude(line, pos, point, digits)) return TVerdict::vdUnknown;
+    pos = decimals;
     for (TTypedChar c; pos < to && (c = At(line, pos)).Is(tkDigit); pos += c.Bytes)
       if (__builtin_mul_overflow(digits, std::uint64_t{10}, &digits) ||
           __builtin_add_overflow(digits, std::uint64_t{c.Digit}, &digits) ||
           __builtin_mul_overflow(scale, std::int64_t{10}, &scale))
         return TVerdict::vdUnknown;
     if (pos != to || digits > static_cast<std::uint64_t>(INT64_MAX)) return TVerdict::vdUnknown;
-    scaled = negative ? -static_cast<std::int64_t>(digits) : static_cast<std::int64_t>(digits);
+    const std::int64_t scaled = negative ? -static_cast<std::int64_t>(digits) : static_cast<std::int64_t>(digits);
     const bool uneven = arithmetic.Remainder() != 0;
     const std::int64_t divisor = uneven ? arithmetic.Divisor() : 1;
     const std::int64_t dividend = uneven ? arithmetic.Dividend() : arithmetic.Value();

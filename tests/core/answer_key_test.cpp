@@ -315,17 +315,18 @@ INSTANTIATE_TEST_SUITE_P(
 // judge stays too.
 INSTANTIATE_TEST_SUITE_P(
     RightInAnySpelling, AnswerKeyTest,
-    testing::Values(
-        KeyCase{"Remainders", "17÷5=3余2   17÷5=3 余 2   23 ÷ 4 = 5 …… 3   7/2=3…1   7/2=3...1",
-                "17÷5=3余2   17÷5=3 余 2   23 ÷ 4 = 5 …… 3   7/2=3…1   7/2=3...1"},
-        KeyCase{"DecimalOfAnUnevenDivision", "7/2=3.5    7/-2=-3.5    6/3=2.0", "7/2=3.5    7/-2=-3.5    6/3=2.0"},
-        KeyCase{"Minuses", "5-8=−3   5-8=－3   -6/3=–2", "5-8=−3   5-8=－3   -6/3=–2"},
-        KeyCase{"EitherWidth", "１２＋５＝17    12+5=１７    12+5=1７", "１２＋５＝17    12+5=１７    12+5=1７"},
-        KeyCase{"InBracketsAndOverUnderscores", "17÷5=( 3余2 )  12+5=１７__", "17÷5=( 3余2 )  12+5=１７__"},
-        KeyCase{"ProblemsWithoutAWholeAnswer", "1/2+1/2=1   3/4+1/4=1   7/2+1=4.5   5÷3×6=10",
-                "1/2+1/2=1   3/4+1/4=1   7/2+1=4.5   5÷3×6=10"},
-        KeyCase{"WrongOnesReplaced", "17÷5=3余1   5-8=－4   12+5=１６__  3+4=75__  6+6=123__  3+4=77__",
-                "17÷5=3……2  5-8=-3    12+5=17____  3+4=7___  6+6=12___  3+4=7___"}),
+    testing::Values(KeyCase{"Remainders", "17÷5=3余2   17÷5=3 余 2   23 ÷ 4 = 5 …… 3   7/2=3…1   7/2=3...1",
+                            "17÷5=3余2   17÷5=3 余 2   23 ÷ 4 = 5 …… 3   7/2=3…1   7/2=3...1"},
+                    KeyCase{"DecimalOfAnUnevenDivision", "7/2=3.5    7/-2=-3.5    6/3=2.0    7/2=３．５",
+                            "7/2=3.5    7/-2=-3.5    6/3=2.0    7/2=３．５"},
+                    KeyCase{"Minuses", "5-8=−3   5-8=－3   -6/3=–2", "5-8=−3   5-8=－3   -6/3=–2"},
+                    KeyCase{"EitherWidth", "１２＋５＝17    12+5=１７    12+5=1７",
+                            "１２＋５＝17    12+5=１７    12+5=1７"},
+                    KeyCase{"InBracketsAndOverUnderscores", "17÷5=( 3余2 )  12+5=１７__", "17÷5=( 3余2 )  12+5=１７__"},
+                    KeyCase{"ProblemsWithoutAWholeAnswer", "1/2+1/2=1   3/4+1/4=1   7/2+1=4.5   5÷3×6=10",
+                            "1/2+1/2=1   3/4+1/4=1   7/2+1=4.5   5÷3×6=10"},
+                    KeyCase{"WrongOnesReplaced", "17÷5=3余1   5-8=－4   12+5=１６__  3+4=75__  6+6=123__  3+4=77__",
+                            "17÷5=3……2  5-8=-3    12+5=17____  3+4=7___  6+6=12___  3+4=7___"}),
     CaseName);
 
 // Every way a problem is numbered or problems are parted, and what comes before a line.

@@ -84,10 +84,12 @@ class TLineKey {
           if (numberForm && !problemsAfterNext) continue;
           if (answerForm && !numberForm) {
             // Without an answer, what is written in a cell of its own stays: it may as well be something else. So
-            // does an answer that would count on from the last number before a problem ("1  1+1=   5  3+4="): read
-            // again, the key would take it for the next problem's number.
-            const bool readAsNumber = after.BareInteger && numbering == TNumbering::nuBare && problemsAfterNext &&
-                                      lastNumber >= 0 && IsWholeValue(problem.Arithmetic, lastNumber + 1);
+            // does what stands where an answer that counts on from the last number would go before a problem
+            // ("1  1+1=   5  3+4=", "1  4/2=   3……1  5+5="): read again, the key would take it for the next
+            // problem's number.
+            const bool readAsNumber = after.Answer.Place == TPlace::plReplace && numbering == TNumbering::nuBare &&
+                                      problemsAfterNext && lastNumber >= 0 &&
+                                      IsWholeValue(problem.Arithmetic, lastNumber + 1);
             if (!answer.empty() && !readAsNumber) Fill(problem, after.Answer, answer, cells_[next].End);
             answerCell = ++i;
           } else if (problemsAfterNext) {

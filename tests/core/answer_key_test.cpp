@@ -301,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AnswerAfterTheChain", "1  3+4=   2  5+6=  10", "1  3+4=7  2  5+6=  11"},
         KeyCase{"ChainOfThree", "1  3+4=   2  5+5=   3  6+6=", "1  3+4=7  2  5+5=10  3  6+6=12"},
         // Written over the 5, the 2 would number the next problem: the 5 stays.
-        KeyCase{"AnswerThatWouldCountOn", "1  1+1=   5  3+4=\n1  1+1=   5", "1  1+1=   5  3+4=7\n1  1+1=   2"},
+        KeyCase{"AnswerThatWouldCountOn", "1  1+1=   5  3+4=\n1  4/2=   3……1  5+5=\n1  4/2=   ?  5+5=\n1  1+1=   5",
+                "1  1+1=   5  3+4=7\n1  4/2=   3……1  5+5=10\n1  4/2=   ?  5+5=10\n1  1+1=   2"},
         KeyCase{"ChainPastAnAnswerWritten", "1  3+4=7   2  5+5=   3  6+6=", "1  3+4=7   2  5+5=10  3  6+6=12"},
         KeyCase{"FullWidthRow", "１　３　＋　４　＝　８　　２　５　＋　６　＝　１１",
                 "１　３　＋　４　＝　７    ２　５　＋　６　＝　１１"},

@@ -248,23 +248,14 @@ TTypedCell DrawProblemCell(const TChoose& choose, const std::string& numbering, 
   const std::string space = problem.Spaced || choose(5) == 0 ? " " : "";
   const auto written = [&]() -> TWritten {
     if (answer && choose(3) == 0) return {Spelled(choose, *answer), true};
-    // Wrong, in any spelling: a number near nothing in particular, or the answer off by one.
+    // Wrong, in any spelling: a number near nothing in particular, with a remainder or not.
     const std::int64_t value = static_cast<std::int64_t>(choose(30)) - 5;
-    std::string wrong;
-    switch (choose(4)) {
-      case 0:
-        wrong = std::to_string(value) + "……" + std::to_string(1 + choose(4));
-        break;
-      case 1:
-        // A decimal is never a whole answer, and never the remainder's own quotient here.
-        if (!answer || answer->find("……") == std::string::npos) return {std::to_string(value) + ".5", false};
-        wrong = std::to_string(value);
-        break;
-      default:
-        wrong = std::to_string(value);
-        break;
-    }
-    if (answer && wrong == *answer) wrong = "1" + wrong;
+    const std::size_t form = choose(4);
+    // "3.5" is right only for a quotient with a remainder (7/2), which gets no decimal.
+    if (form == 1 && (!answer || answer->find("……") == std::string::npos)) return {std::to_string(value) + ".5", false};
+    const std::string remainder = form == 0 ? "……" + std::to_string(1 + choose(4)) : "";
+    std::string wrong = std::to_string(value) + remainder;
+    if (answer && wrong == *answer) wrong = std::to_string(value + 1) + remainder;
     return {Spelled(choose, wrong), false};
   };
   // What the key leaves of a written answer: a right one, or one it cannot judge, as typed; a wrong one goes.

@@ -11,10 +11,14 @@ void PrintCommand(const TPrintSteps& steps) {
 void RepeatGenerateCommand(std::string_view copiesText, const TPrintSteps& steps) {
   const int copies = ParseFieldInt(copiesText);
   if (!steps.ExecutePrintDialog()) return;
-  for (int copy = 0; copy < copies; ++copy) {
+  if (copies <= 0) return;
+  const auto progress = OpenPrintProgress(steps.OpenProgress);
+  for (int copy = 1; copy <= copies; ++copy) {
+    progress->Say(CopyProgressLine(copy, copies));
     steps.Clear();
     steps.Generate();
     steps.PrintTextArea();
+    if (progress->Cancelled()) return;
   }
 }
 

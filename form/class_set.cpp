@@ -43,10 +43,11 @@ void ClassSetCommand(std::string_view copiesText, IWorksheetForm& settings, cons
   if (copies <= 0) return;
   const auto progress = OpenPrintProgress(steps.OpenProgress);
   for (std::int64_t copy = 1; copy <= copies; ++copy) {
-    progress->Say(CopyProgressLine(copy, copies));
     TRandomSource random = sources.Source(copy);
     steps.Clear();
     steps.Generate(random, CopyMark(copy));
+    // Said once the copy stands in the text area, so that the window shows the copy being sent.
+    progress->Say(CopyProgressLine(copy, copies));
     steps.PrintTextArea();
     if (progress->Cancelled()) return;
   }

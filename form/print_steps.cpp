@@ -14,9 +14,10 @@ void RepeatGenerateCommand(std::string_view copiesText, const TPrintSteps& steps
   if (copies <= 0) return;
   const auto progress = OpenPrintProgress(steps.OpenProgress);
   for (int copy = 1; copy <= copies; ++copy) {
-    progress->Say(CopyProgressLine(copy, copies));
     steps.Clear();
     steps.Generate();
+    // Said once the copy stands in the text area, so that the window shows the copy being sent.
+    progress->Say(CopyProgressLine(copy, copies));
     steps.PrintTextArea();
     if (progress->Cancelled()) return;
   }

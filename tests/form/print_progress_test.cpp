@@ -102,17 +102,19 @@ TEST(PrintProgress, TheDialogHasItsLineAndACancelButtonThatEscAndTheCloseBoxClic
   }
 }
 
-TEST(PrintProgress, RepeatGenerateSaysEachCopyBeforeItIsMadeAndClosesAfterTheLast) {
+// Each line is said once its copy stands in the text area and before the job goes, so that the windows, repainted
+// there, show the copy being sent.
+TEST(PrintProgress, RepeatGenerateSaysEachCopyBeforeItIsSentAndClosesAfterTheLast) {
   TProgressRun run;
   RepeatGenerateCommand("2", run.RepeatSteps());
-  EXPECT_EQ(run.log, "D[<正在打印第 1 份（共 2 份）>CGP<正在打印第 2 份（共 2 份）>CGP]");
+  EXPECT_EQ(run.log, "D[CG<正在打印第 1 份（共 2 份）>PCG<正在打印第 2 份（共 2 份）>P]");
 }
 
 TEST(PrintProgress, TheClassSetSaysEachCopyThenEachKey) {
   TProgressRun run;
   ClassSetCommand("2", run.form, run.ClassSetSteps());
   EXPECT_EQ(run.log,
-            "D[<正在打印第 1 份（共 2 份）>CGP<正在打印第 2 份（共 2 份）>CGP"
+            "D[CG<正在打印第 1 份（共 2 份）>PCG<正在打印第 2 份（共 2 份）>P"
             "<正在打印第 1 份的答案>K<正在打印第 2 份的答案>K]");
 }
 

@@ -1,5 +1,7 @@
 // The progress window of Repeat generate and the class set, in the real window printing through the private
 // spooler: what it says, its 取消, and the main window's input while it is up.
+#include "print_progress.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +13,6 @@
 
 #include "dialog_answerer.h"
 #include "modal_dialog.h"
-#include "print_progress.h"
 #include "rich_edit.h"
 #include "spooler.h"
 #include "window_test_support.h"
@@ -91,8 +92,8 @@ void PrintProgressTest::SaysWhichCopyOrKeyIsPrinting() {
   {
     TProgressWatcher watcher(*form_);
     QTest::mouseClick(form_->Button5, Qt::LeftButton);
-    QCOMPARE(watcher.Lines, QStringList({QStringLiteral("正在打印第 1 份（共 2 份）"),
-                                         QStringLiteral("正在打印第 2 份（共 2 份）")}));
+    QCOMPARE(watcher.Lines,
+             QStringList({QStringLiteral("正在打印第 1 份（共 2 份）"), QStringLiteral("正在打印第 2 份（共 2 份）")}));
     QVERIFY(watcher.AlwaysModal);
   }
   {

@@ -1,12 +1,13 @@
 // The progress window of Repeat generate and the class set, with the jobs taken by a fake printer: what it says
 // while each job is sent, its 取消, and the main window's input while it is up.
+#include "print_progress.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
-#include "print_progress.h"
 #include "wide_text.h"
 #include "window_test_support.h"
 

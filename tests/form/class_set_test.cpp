@@ -55,7 +55,8 @@ struct TFakeWindow {
             [this](const std::string& text) {
               Step('K');
               jobs.push_back(text);
-            }};
+            },
+            {}};
   }
 
   void Run(std::string_view copies, std::uint64_t processSeed = 1) {
@@ -97,7 +98,7 @@ TEST(ClassSet, AnInvalidCopiesTextStopsBeforeTheDialogWithRepeatGeneratesError) 
   for (const char* copies : {"abc", "", "3 copies", "99999999999"}) {
     std::string repeatError;
     try {
-      RepeatGenerateCommand(copies, {[] { return true; }, [] {}, [] {}, [] {}});
+      RepeatGenerateCommand(copies, {[] { return true; }, [] {}, [] {}, [] {}, {}});
     } catch (const EConvertError& error) {
       repeatError = error.what();
     }

@@ -162,11 +162,17 @@ void TForm1::resizeEvent(QResizeEvent* event) {
       Find<QWidget>(design.Name)->setGeometry(ToRect(AnchoredBounds(design, width(), height())));
 }
 
-void TForm1::Button1Click() { GenerateMarked(ProcessRandom(), {}); }
+void TForm1::Button1Click() {
+  const TUndoableCommand undoable(RichEdit1->CommandUndo());
+  GenerateMarked(ProcessRandom(), {});
+}
 
 void TForm1::GenerateMarked(TRandomSource& random, std::string_view mark) { GenerateWorksheet(*this, random, mark); }
 
-void TForm1::Button2Click() { RichEdit1->clear(); }
+void TForm1::Button2Click() {
+  const TUndoableCommand undoable(RichEdit1->CommandUndo());
+  RichEdit1->clear();
+}
 
 QLineEdit* TForm1::Field(TWorksheetField field) const { return Find<QLineEdit>(FieldControl(field)); }
 

@@ -81,7 +81,8 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString text = event->text();
-  const bool typesText = !text.isEmpty() && text.at(0).isPrint();
+  // A paste's keys may carry the letter's text; the paste fits itself to the room.
+  const bool typesText = !text.isEmpty() && text.at(0).isPrint() && !event->matches(QKeySequence::Paste);
   const qsizetype units = lineBreak ? 1 : typesText ? text.size() : 0;
   if (units > Room()) {
     event->accept();  // full: the key types nothing

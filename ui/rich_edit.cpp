@@ -55,15 +55,20 @@ qsizetype TRichEdit::Room() const {
   return static_cast<qsizetype>(kTextCapacity) - used;
 }
 
+// An empty last block means the text is empty or ends with a line break.
+bool TRichEdit::EndsWithBreakOrEmpty() const { return document()->lastBlock().length() == 1; }
+
 void TRichEdit::AppendLine(const std::string& line) {
-  // An empty last block means the text is empty or ends with a line break.
-  const bool endsWithBreakOrEmpty = document()->lastBlock().length() == 1;
-  const TAppendPlan plan = PlanAppendLine(TextUnits(), endsWithBreakOrEmpty, line);
+  const TAppendPlan plan = PlanAppendLine(TextUnits(), EndsWithBreakOrEmpty(), line);
+  AddAtEnd(plan.Text);
+  if (!plan.Complete) throw ETextCapacityError();
+}
+
+void TRichEdit::AddAtEnd(const std::string& text) {
   QTextCursor cursor = textCursor();
   cursor.movePosition(QTextCursor::End);
-  cursor.insertText(QString::fromUtf8(plan.Text));
+  cursor.insertText(QString::fromUtf8(text));
   setTextCursor(cursor);  // the caret follows the appended text, and the view scrolls to it
-  if (!plan.Complete) throw ETextCapacityError();
 }
 
 void TRichEdit::keyPressEvent(QKeyEvent* event) {

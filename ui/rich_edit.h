@@ -25,6 +25,10 @@ class TRichEdit : public QPlainTextEdit, private IUndoableText {
 
   // The length of the text in UTF-16 units, a line break counted as one.
   std::size_t TextUnits() const;
+  // Adds `text` (UTF-8, "\n" between lines) to the end as it is, in one insertion; the caller has made sure it fits.
+  void AddAtEnd(const std::string& text);
+  // Whether the text is empty or its last character is a line break, which decides how a line is appended.
+  bool EndsWithBreakOrEmpty() const;
 
   // The commands that rewrite the text run under it (TUndoableCommand).
   TTextAreaUndo& CommandUndo() { return undo_; }

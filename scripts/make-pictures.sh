@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the pictures the READMEs show, from the real programs: the upper part of the Windows edition's window
-# holding a freshly generated worksheet (docs/window.png) and its text area's menu, opened on the worksheet
-# (docs/context-menu.png); the Linux edition's whole window likewise (docs/window-linux.png), the first page of a
-# worksheet it printed (docs/printed-page.png), and from a class set of two it printed, the second worksheet beside
-# its answer key, the top right of each page with 第 2 份 under the header (docs/answer-key.png). The Linux program
-# runs on a virtual X server of its own, with a private home, and prints to the private spooler the print tests use;
+# holding a freshly generated worksheet (docs/window.png), its text area's menu, opened on the worksheet
+# (docs/context-menu.png), and the 出题选项 dialog chosen from that menu (docs/problem-options.png); the Linux
+# edition's whole window likewise (docs/window-linux.png), the first page of a worksheet it printed
+# (docs/printed-page.png), and from a class set of two it printed, the second worksheet beside its answer key, the
+# top right of each page with 第 2 份 under the header (docs/answer-key.png). The Linux program runs on a virtual X
+# server of its own, with a private home, and prints to the private spooler the print tests use;
 # the Windows program runs under Wine in a copy of the Windows tests' prefix, on that copy's private display. The
 # machine's display, printers and settings are left alone. Run it again after a change to the window, to its menu or
 # to what it prints, look at the pictures and commit them.
@@ -308,8 +309,26 @@ convert "$work/screen.png" \
   -crop "$((left + menu_width + right))x$((above + menu_height + below))+$((menu_x - left))+$((menu_y - above))" \
   +repage -bordercolor '#b0b0b0' -border 1 "$work/menu.png"
 optimise "$work/menu.png" "$work/menu-optimised.png"
+
+# 出题选项, chosen from that menu by its key, set as a first-year teacher sets it for sums that carry: the dialog as
+# the README's section about it shows it, its count line following the choice. Wine draws the frame, so the dialog's
+# X window is the whole dialog.
+on_wine_display xdotool key o
+dialog=""
+for _ in $(seq 50); do
+  dialog=$(on_wine_display xdotool search --name '^出题选项$' 2>/dev/null | head -n 1 || true)
+  [[ -n "$dialog" ]] && break
+  sleep 0.2
+done
+[[ -n "$dialog" ]] || { echo "出题选项 did not open from the text area's menu" >&2; exit 1; }
+on_wine_display xdotool key alt+j Down
+settled >/dev/null
+eval "$(on_wine_display xdotool getwindowgeometry --shell "$dialog")"
+convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/dialog.png"
+optimise "$work/dialog.png" "$work/dialog-optimised.png"
 on_wine_display xdotool key Escape
 
 mv "$work/windows-optimised.png" "$out/window.png"
 mv "$work/menu-optimised.png" "$out/context-menu.png"
-ls -l "$out/window.png" "$out/context-menu.png"
+mv "$work/dialog-optimised.png" "$out/problem-options.png"
+ls -l "$out/window.png" "$out/context-menu.png" "$out/problem-options.png"

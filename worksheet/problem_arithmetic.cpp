@@ -33,9 +33,13 @@ void TProblemArithmetic::Apply(char op, std::int64_t operand) {
     std::int64_t quotient = term_ / operand;
     std::int64_t remainder = term_ % operand;
     if (remainder < 0) {
-      // Never a negative remainder: the quotient steps one further from zero's side the divisor is on.
+      // Never a negative remainder: the quotient steps one further from zero's side the divisor is on. The
+      // divisor's magnitude is taken in unsigned arithmetic, as the most negative divisor's has no signed twin;
+      // the remainder it gives lies below it, so it fits.
       quotient += operand > 0 ? -1 : 1;
-      remainder += operand > 0 ? operand : -operand;
+      const std::uint64_t magnitude =
+          operand > 0 ? static_cast<std::uint64_t>(operand) : 0 - static_cast<std::uint64_t>(operand);
+      remainder = static_cast<std::int64_t>(static_cast<std::uint64_t>(remainder) + magnitude);
     }
     term_ = quotient;
     remainder_ = remainder;

@@ -200,6 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SmallestOperandNegated", "-9223372036854775808/-1=  -9223372036854775808x-1=",
                 "-9223372036854775808/-1=  -9223372036854775808x-1="},
         KeyCase{"SmallestOperandHalved", "-9223372036854775808/-2=", "-9223372036854775808/-2=4611686018427387904"},
+        // The remainder of -1 is the divisor's magnitude less one, which only unsigned arithmetic can reach.
+        KeyCase{"DividedByTheSmallestOperand", "-1/-9223372036854775808=  1/-9223372036854775808=",
+                "-1/-9223372036854775808=1……9223372036854775807  1/-9223372036854775808=0……1"},
         KeyCase{"AnswerWrittenBeyondIsKept", "9223372036854775807+1=0", "9223372036854775807+1=0"}),
     CaseName);
 

@@ -78,9 +78,12 @@ void ClassSet(benchmark::State& state) {
   window.SetField(TWorksheetField::Edit2, RowsOfAFullTextArea());
   std::size_t printed = 0;  // units handed to the printer, so that nothing is optimised away
   const TClassSetSteps steps{
-      [] { return true; }, [&] { window.SetText(""); },
+      [] { return true; },
+      [&] { window.SetText(""); },
       [&](TRandomSource& random, std::string_view mark) { GenerateWorksheet(window, random, mark); },
-      [&] { printed += window.Text().size(); }, [&](const std::string& key) { printed += key.size(); }};
+      [&] { printed += window.Text().size(); },
+      [&](const std::string& key) { printed += key.size(); },
+      {}};
   TRandomSource process(1);
   double seconds = 0;
   std::size_t fullest = 0;

@@ -1,8 +1,10 @@
-// The problem options' cost. "sheet/<kind>/<option>/<range>": Generate of 300 rows of 4 problems (about a full text
-// area at the widest cells) under one option, against "sheet/<kind>/default/<range>", the window's own drawing of
-// the same kind; scripts/bench.sh prints each one's ratio to its default. "count/<settings>": building the set of
-// problems the dialog counts, from nothing (the count keeps the last two sets, which a dialog changing its choices
-// does not hit), at the largest range each pattern is counted at.
+// The problem options' cost. "sheet/<kind>/<option>/<range>": Generate of a full text area under one option, against
+// "sheet/<kind>/default/<range>", the window's own full text area of the same kind. Cells under an option may be
+// wider than the window's (a third number, a blank, a remainder) or as wide, so a full text area may hold fewer
+// problems: each sheet has as many rows as fit its own cells, and its label says how many problems that is.
+// scripts/bench.sh prints each sheet's time against its default's, and the time per problem against its default's.
+// "count/<settings>": building the set of problems the dialog counts, from nothing (the count keeps the last two
+// sets, which a dialog changing its choices does not hit), at the largest range each pattern is counted at.
 //
 //   problem_options_bench [--benchmark_filter=...]
 
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "errors.h"
 #include "headless_form.h"
 #include "problem_set.h"
 #include "worksheet_generator.h"
@@ -53,17 +56,52 @@ const TNamedOptions kSheets[] = {
     {"divide/remainder", okDivide, With([](TProblemOptions& o) { o.Remainder = TRemainderRule::rrAlways; })},
 };
 
+void Fill(THeadlessWorksheetForm& form, TOperationKind kind, const TProblemOptions& options, const char* range,
+          std::int32_t rows) {
+  form.SetOperation(kind);
+  form.SetField(TWorksheetField::Edit1, range);
+  form.SetField(TWorksheetField::Edit2, std::to_string(rows));
+  form.SetProblemOptions(options);
+}
+
+// The rows of a full text area: the most whose sheet fits, less a twentieth, so that the sheets drawn after it fit
+// too though their numbers differ in length.
+std::int32_t FullRows(TOperationKind kind, const TProblemOptions& options, const char* range) {
+  const auto fits = [&](std::int32_t rows) {
+    THeadlessWorksheetForm form;
+    Fill(form, kind, options, range, rows);
+    TRandomSource random(1);
+    try {
+      GenerateWorksheet(form, random);
+      return true;
+    } catch (const ETextCapacityError&) {
+      return false;
+    }
+  };
+  std::int32_t fitting = 1, failing = 4096;
+  while (failing - fitting > 1) {
+    const std::int32_t middle = fitting + (failing - fitting) / 2;
+    (fits(middle) ? fitting : failing) = middle;
+  }
+  return fitting - fitting / 20;
+}
+
 void Sheet(benchmark::State& state, TOperationKind kind, TProblemOptions options, const char* range) {
+  const std::int32_t rows = FullRows(kind, options, range);
   TRandomSource random(1);
   for (auto _ : state) {
     THeadlessWorksheetForm form;
-    form.SetOperation(kind);
-    form.SetField(TWorksheetField::Edit1, range);
-    form.SetField(TWorksheetField::Edit2, "300");
-    form.SetProblemOptions(options);
-    GenerateWorksheet(form, random);
+    Fill(form, kind, options, range, rows);
+    try {
+      GenerateWorksheet(form, random);
+    } catch (const ETextCapacityError&) {
+      state.SkipWithError("the sheet overflowed the text area");
+      break;
+    }
     benchmark::DoNotOptimize(form.Text().data());
   }
+  const std::int32_t columns = std::stoi(THeadlessWorksheetForm().FieldText(TWorksheetField::Edit3));
+  state.SetLabel("problems=" + std::to_string(rows * columns));
 }
 
 struct TNamedCount {

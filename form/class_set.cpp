@@ -40,15 +40,22 @@ void ClassSetCommand(std::string_view copiesText, IWorksheetForm& settings, cons
   const std::int32_t copies = ParseFieldInt(copiesText);
   if (!steps.ExecutePrintDialog()) return;
   const TClassSetSources sources(process);
+  if (copies <= 0) return;
+  const auto progress = OpenPrintProgress(steps.OpenProgress);
   for (std::int64_t copy = 1; copy <= copies; ++copy) {
     TRandomSource random = sources.Source(copy);
     steps.Clear();
     steps.Generate(random, CopyMark(copy));
+    // Said once the copy stands in the text area, so that the window shows the copy being sent.
+    progress->Say(CopyProgressLine(copy, copies));
     steps.PrintTextArea();
+    if (progress->Cancelled()) return;
   }
   for (std::int64_t copy = 1; copy <= copies; ++copy) {
+    progress->Say(KeyProgressLine(copy));
     TRandomSource random = sources.Source(copy);
     steps.PrintText(AnswerKey(WorksheetText(settings, random, CopyMark(copy))));
+    if (progress->Cancelled()) return;
   }
 }
 

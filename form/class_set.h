@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "print_progress.h"
 #include "random_source.h"
 #include "worksheet_form.h"
 
@@ -38,6 +39,7 @@ struct TClassSetSteps {
   std::function<void()> PrintTextArea;  // one job of the text area as it stands, without a dialog
   // One job of `text` as the text area would print it (its font), without a dialog: an answer key.
   std::function<void(const std::string& text)> PrintText;
+  TOpenPrintProgress OpenProgress;  // the progress window of the run; none when empty
 };
 
 // Repeat generate with answer keys. As Repeat generate: converts the copies text first, so an invalid one stops
@@ -45,7 +47,9 @@ struct TClassSetSteps {
 // copy as its own job (none for 0 or fewer), with its copy mark on its header. Then the answer keys of all the
 // copies in the same order, each its own job and carrying its copy's mark: each worksheet is generated again from
 // its copy's source under `settings` (the window's fields, which nothing can change while the command runs), so
-// no worksheet is kept. An error ends the command where it arises; what was printed before it stays printed.
+// no worksheet is kept. An error ends the command where it arises; what was printed before it stays printed. While
+// the jobs print, the progress window says which copy or key is printing; 取消 there ends the command once the
+// job being sent is done, as an error would, and says nothing more.
 void ClassSetCommand(std::string_view copiesText, IWorksheetForm& settings, const TClassSetSteps& steps,
                      TRandomSource& process = ProcessRandom());
 

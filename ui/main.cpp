@@ -140,7 +140,11 @@ void TForm1::CreateTextAreaMenu() {
     auto* item = new QAction(QString::fromUtf8(caption), this);
     item->setObjectName(QLatin1String(name));
     RichEdit1->addAction(item);
-    connect(item, &QAction::triggered, this, [this, handler] { RunCommand(this, [&] { (this->*handler)(); }); });
+    // Run once the menu has closed and its own handling of the choice is over: a long command lets events through,
+    // and the menu, deleted once closed, would otherwise go from under the handler still running it.
+    connect(
+        item, &QAction::triggered, this, [this, handler] { RunCommand(this, [&] { (this->*handler)(); }); },
+        Qt::QueuedConnection);
     return item;
   };
   ProblemOptions1 = add(kProblemOptionsCaption, "ProblemOptions1", &TForm1::ProblemOptions1Click);

@@ -10,6 +10,7 @@
 #include "font_steps.h"
 #include "main.h"
 #include "print_dialog.h"
+#include "print_progress_dialog.h"
 #include "print_steps.h"
 #include "printer_error.h"
 #include "printer_settings.h"
@@ -52,7 +53,7 @@ void TForm1::PrintTextInAreaFont(const std::string& text) {
 
 TPrintSteps TForm1::PrintSteps() {
   return {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); }, [this] { Button1Click(); },
-          [this] { PrintTextArea(); }};
+          [this] { PrintTextArea(); }, [this] { return OpenPrintProgressDialog(this); }};
 }
 
 void TForm1::Button3Click() { PrintCommand(PrintSteps()); }
@@ -72,7 +73,8 @@ void TForm1::ClassSet1Click() {
   ClassSetCommand(Edit6->text().toStdString(), *this,
                   {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); },
                    [this](TRandomSource& random, std::string_view mark) { GenerateMarked(random, mark); },
-                   [this] { PrintTextArea(); }, [this](const std::string& text) { PrintTextInAreaFont(text); }});
+                   [this] { PrintTextArea(); }, [this](const std::string& text) { PrintTextInAreaFont(text); },
+                   [this] { return OpenPrintProgressDialog(this); }});
 }
 
 void TForm1::Button4Click() {

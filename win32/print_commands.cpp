@@ -2,6 +2,7 @@
 #include "class_set.h"
 #include "font_steps.h"
 #include "main.h"
+#include "print_progress_dialog.h"
 #include "print_steps.h"
 #include "printer_error.h"
 #include "wide_text.h"
@@ -21,7 +22,7 @@ void TForm1::PrintTextInAreaFont(const std::string& text) {
 
 TPrintSteps TForm1::PrintSteps() {
   return {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); }, [this] { Button1Click(); },
-          [this] { PrintTextArea(); }};
+          [this] { PrintTextArea(); }, [this] { return OpenPrintProgressDialog(Handle(), scale_); }};
 }
 
 void TForm1::Button3Click() { PrintCommand(PrintSteps()); }
@@ -41,7 +42,8 @@ void TForm1::ClassSet1Click() {
   ClassSetCommand(WideToUtf8(Edit6->Text()), *this,
                   {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); },
                    [this](TRandomSource& random, std::string_view mark) { GenerateMarked(random, mark); },
-                   [this] { PrintTextArea(); }, [this](const std::string& text) { PrintTextInAreaFont(text); }});
+                   [this] { PrintTextArea(); }, [this](const std::string& text) { PrintTextInAreaFont(text); },
+                   [this] { return OpenPrintProgressDialog(Handle(), scale_); }});
 }
 
 void TForm1::Button4Click() {

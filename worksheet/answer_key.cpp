@@ -21,6 +21,11 @@ void AppendPadding(std::size_t blank, std::size_t answer, bool room, std::string
   key.append(blank >= answer + wanted ? blank - answer : wanted, ' ');
 }
 
+bool IsWholeValue(const TProblemArithmetic& arithmetic, std::int64_t value) {
+  return arithmetic.Outcome() == TProblemArithmetic::TOutcome::poValue && arithmetic.Remainder() == 0 &&
+         arithmetic.Value() == value;
+}
+
 bool NeedsRoomBefore(std::string_view line, std::size_t at) {
   if (at >= line.size()) return false;
   const TTypedChar c = At(line, at);
@@ -40,14 +45,17 @@ class TLineKey {
     for (const TCell& cell : cells_) readings_.push_back(ReadCell(line_, cell, problems_));
     std::size_t answerCell = kNone;  // the last cell read as the answer of the problem before it
     std::size_t numberCell = kNone;  // the last cell of a bare number read as the number of the problem after it
+    std::int64_t lastNumber = -1;    // the value of the last bare number read as a problem's number
     for (std::size_t i = 0; i < cells_.size(); ++i) {
       const TCellReading& reading = readings_[i];
       if (reading.Kind != TCellKind::ckProblems) continue;
+      const TNumbering numbering = NumberingOf(i, answerCell, numberCell, lastNumber);
+      if (numbering == TNumbering::nuBare) lastNumber = readings_[i - 1].BareValue;
       for (std::size_t k = 0; k < reading.Problems; ++k) {
         const TProblem& problem = problems_[reading.FirstProblem + k];
         const std::string answer = AnswerText(problem.Arithmetic, problem.FullWidth);
         if (problem.Answer.Place != TPlace::plAfterCell) {
-          Fill(problem.Answer, answer, cells_[i].End);
+          Fill(problem, problem.Answer, answer, cells_[i].End);
           continue;
         }
         // "=" ends the cell: the next cell tells where its answer goes.
@@ -58,7 +66,9 @@ class TLineKey {
         const bool wordsAfterBlank = nextKind == TCellKind::ckText && !At(line_, cells_[next].Start).Is(tkNumeral) &&
                                      BlankEnd(cells_[i].End) == cells_[next].Start &&
                                      cells_[next].Start - cells_[i].End > At(line_, cells_[i].End).Bytes;
-        if (nextKind == TCellKind::ckProblems || wordsAfterBlank) {
+        // "第2题" is a number and never an answer, whether a problem follows it or not.
+        const bool numberInWords = nextKind == TCellKind::ckNumbering && readings_[next].InWords;
+        if (nextKind == TCellKind::ckProblems || wordsAfterBlank || numberInWords) {
           AnswerAfter(problem, answer, cells_[i].End);
         } else if (nextKind == TCellKind::ckNumbering || nextKind == TCellKind::ckAnswer) {
           // "(2)" and "2" before a problem may be its number or the answer of the one before: numbers when that one
@@ -66,14 +76,21 @@ class TLineKey {
           // numbers only.
           const TCellReading& after = readings_[next];
           const bool answerForm = nextKind == TCellKind::ckAnswer || after.BracketAnswer;
-          const TNumbering numbering = NumberingOf(i, answerCell, numberCell);
-          // A number of the problem's own form with no problem after it ("(1) 3+4=   (2)") may be either.
+          // A number of the problem's own form with no problem after it ("(1) 3+4=   (2)") may be either. Bare
+          // numbers count on from the one before ("1  3+4=   2  5+6=  10"): any other is an answer.
           const bool numberForm = (after.BracketAnswer && numbering == TNumbering::nuBracket) ||
-                                  (after.BareInteger && numbering == TNumbering::nuBare);
+                                  (after.BareInteger && numbering == TNumbering::nuBare && lastNumber >= 0 &&
+                                   after.BareValue == lastNumber + 1);
           if (numberForm && !problemsAfterNext) continue;
           if (answerForm && !numberForm) {
-            // Without an answer, what is written in a cell of its own stays: it may as well be something else.
-            if (!answer.empty()) Fill(after.Answer, answer, cells_[next].End);
+            // Without an answer, what is written in a cell of its own stays: it may as well be something else. So
+            // does what stands where an answer that counts on from the last number would go before a problem
+            // ("1  1+1=   5  3+4=", "1  4/2=   3……1  5+5="): read again, the key would take it for the next
+            // problem's number.
+            const bool readAsNumber = after.Answer.Place == TPlace::plReplace && numbering == TNumbering::nuBare &&
+                                      problemsAfterNext && lastNumber >= 0 &&
+                                      IsWholeValue(problem.Arithmetic, lastNumber + 1);
+            if (!answer.empty() && !readAsNumber) Fill(problem, after.Answer, answer, cells_[next].End);
             answerCell = ++i;
           } else if (problemsAfterNext) {
             if (after.BareInteger) numberCell = next;
@@ -87,15 +104,17 @@ class TLineKey {
 
  private:
   // How the problems of cell `i` are numbered: in the cell itself, or by the cell before it when that is not the
-  // answer of the problem before; a bare number only at the start of the line or after a problem it follows as
-  // a number, so that a written answer never passes for one.
-  TNumbering NumberingOf(std::size_t i, std::size_t answerCell, std::size_t numberCell) const {
+  // answer of the problem before; a bare number only at the start of the line, after a problem it follows as
+  // a number, or counting on from the last number ("1  3+4=7   2  5+5="), so that a written answer never passes for
+  // one.
+  TNumbering NumberingOf(std::size_t i, std::size_t answerCell, std::size_t numberCell, std::int64_t lastNumber) const {
     if (readings_[i].Numbering != TNumbering::nuNone) return readings_[i].Numbering;
     if (i == 0 || answerCell == i - 1) return TNumbering::nuNone;
     const TCellReading& before = readings_[i - 1];
     if (before.Kind == TCellKind::ckNumbering)
       return before.BracketAnswer ? TNumbering::nuBracket : TNumbering::nuOther;
-    const bool bare = before.Kind == TCellKind::ckAnswer && before.BareInteger && (i == 1 || numberCell == i - 1);
+    const bool bare = before.Kind == TCellKind::ckAnswer && before.BareInteger &&
+                      (i == 1 || numberCell == i - 1 || (lastNumber >= 0 && before.BareValue == lastNumber + 1));
     return bare ? TNumbering::nuBare : TNumbering::nuNone;
   }
 
@@ -128,8 +147,12 @@ class TLineKey {
   }
 
   // In a place of the cell that ends at `cellEnd`: a place at the end of its cell has the spaces after it too.
-  void Fill(const TAnswerPlace& place, const std::string& answer, std::size_t cellEnd) {
+  void Fill(const TProblem& problem, const TAnswerPlace& place, const std::string& answer, std::size_t cellEnd) {
     const std::size_t width = Columns(answer, 0, answer.size());
+    // A written answer goes only where it is proven wrong; a right one stays as typed, however it is spelled.
+    const auto keeps = [&](std::size_t to) {
+      return place.Written && JudgeWritten(line_, place.From, to, problem.Arithmetic) != TVerdict::vdWrong;
+    };
     switch (place.Place) {
       case TPlace::plAfterCell:
         return;
@@ -139,7 +162,7 @@ class TLineKey {
         return;
       case TPlace::plReplace: {
         // A blank of one character stays when there is no answer; a wrong answer goes, a right one stays as typed.
-        if ((answer.empty() && !place.Written) || Holds(place.From, place.To, answer)) return;
+        if ((answer.empty() && !place.Written) || keeps(place.To)) return;
         const std::size_t blankEnd = place.To == cellEnd ? BlankEnd(place.To) : place.To;
         CopyTo(place.From);
         key_ += answer;
@@ -153,7 +176,9 @@ class TLineKey {
         return;
       }
       case TPlace::plUnderscores: {
-        if ((answer.empty() && !place.Written) || Holds(place.From, place.From + answer.size(), answer)) return;
+        std::size_t underscores = place.From;
+        while (!At(line_, underscores).Is(tkUnderscore)) underscores += At(line_, underscores).Bytes;
+        if ((answer.empty() && !place.Written) || keeps(underscores)) return;
         const std::size_t room = Columns(line_, place.From, place.To);
         CopyTo(place.From);
         key_ += answer;
@@ -162,7 +187,7 @@ class TLineKey {
         return;
       }
       case TPlace::plBracket: {
-        if ((answer.empty() && !place.Written) || (place.Written && Holds(place.From, place.To, answer))) return;
+        if ((answer.empty() && !place.Written) || keeps(place.To)) return;
         // In the middle when it fits; a bracket too narrow grows, moving only what follows it.
         const std::size_t room = Columns(line_, place.From, place.To);
         const std::size_t before = room > width ? (room - width) / 2 : 0;
@@ -174,14 +199,6 @@ class TLineKey {
         return;
       }
     }
-  }
-
-  // Whether the line holds `answer` from `from` to `to`, spaces around it aside; an empty answer is never held.
-  bool Holds(std::size_t from, std::size_t to, const std::string& answer) const {
-    to = std::min(to, line_.size());
-    while (from < to && At(line_, from).Is(tkSpace)) from += At(line_, from).Bytes;
-    while (to > from && At(line_, PreviousCharStart(line_, to)).Is(tkSpace)) to = PreviousCharStart(line_, to);
-    return !answer.empty() && line_.substr(from, to - from) == answer;
   }
 
   void CopyTo(std::size_t at) {
@@ -211,6 +228,12 @@ std::string AnswerKey(std::string_view text) {
   while (start < text.size()) {
     std::size_t end = start;
     while (end < text.size() && !IsLineBreak(text[end])) ++end;
+    // A byte-order mark (a file Notepad saved, then pasted) is no part of what the line holds.
+    constexpr std::string_view kByteOrderMark = "\uFEFF";
+    while (text.substr(start, end - start).starts_with(kByteOrderMark)) {
+      key += kByteOrderMark;
+      start += kByteOrderMark.size();
+    }
     TLineKey(text.substr(start, end - start), key, cells, readings, problems).Write();
     if (end < text.size()) key += text[end++];
     start = end;

@@ -1,6 +1,7 @@
 #include "column_sums.h"
 
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace kousuan {
@@ -181,7 +182,104 @@ TColumnSums::TColumnSums(const TColumnShape& shape) : shape_(shape), sums_(stati
         total += ((edge.Target & kEnd) != 0 ? endWays_[edge.Target & ~kEnd].Low() : ways64_[edge.Target]) * edge.Times;
       }
     }
+    // Where nothing but the carry owed binds the columns left, the walk stops; the closed form must count what the
+    // automaton counted, or the node is walked as any other.
+    free_.assign(nodes_.size(), 0);
+    if (sums_ == 1) {
+      const TColumnSum& sum = shape_.Sums[0];
+      for (std::uint32_t id = 0; id < nodes_.size(); ++id) {
+        const TState state = stateOf[id];
+        bool free = nodes_[id].Layer == 0 && nodes_[id].Column < kFreeColumnsMost && !Has(state, equalBit_) &&
+                    (carriedBit_[0] < 0 || Has(state, carriedBit_[0]));
+        for (int v = 0; v < numbers && free; ++v) free = !Has(state, tightBit_[v]);
+        const int code = (Has(state, oweBit_[0]) ? kOwes : 0) |
+                         (Has(state, zeroBit_[sum.Addend1]) ? kFirstPositive : 0) |
+                         (Has(state, zeroBit_[sum.Addend2]) ? kSecondPositive : 0) |
+                         (Has(state, zeroBit_[sum.Sum]) ? kSumPositive : 0);
+        // An addend still at 0 is at least 1 in columns that owe a carry, as a carry needs; anywhere else a number
+        // kept from 0 would tie the columns together.
+        if ((code & ~kOwes) != 0 && ((code & kOwes) == 0 || (code & kSumPositive) != 0)) free = false;
+        if (free && FreeCount(nodes_[id].Column, code) == TWideCount(ways64_[id]))
+          free_[id] = static_cast<std::uint8_t>(1 + code);
+      }
+    }
   }
+}
+
+namespace {
+
+// The 55 pairs of digits that add to at most 9: a column of a sum that never carries.
+struct TDigitPairs {
+  std::uint8_t First[55], Second[55];
+  constexpr TDigitPairs() : First(), Second() {
+    int i = 0;
+    for (int a = 0; a < 10; ++a)
+      for (int b = 0; a + b < 10; ++b, ++i) {
+        First[i] = static_cast<std::uint8_t>(a);
+        Second[i] = static_cast<std::uint8_t>(b);
+      }
+  }
+};
+constexpr TDigitPairs kNoCarryPairs;
+
+}  // namespace
+
+namespace {
+
+// The points x, y ≥ 0 with x + y < m, a triangle, folded into a rectangle: row i of the rectangle is the triangle's
+// row i followed by its row m − 1 − i (m even, m/2 rows of m + 1) or m − i (m odd, (m + 1)/2 rows of m). Point 0
+// is (0, 0).
+std::pair<std::uint64_t, std::uint64_t> TrianglePoint(std::uint64_t m, std::uint64_t index) {
+  const bool even = m % 2 == 0;
+  const std::uint64_t width = even ? m + 1 : m;
+  const std::uint64_t row = index / width, at = index % width;
+  if (at < m - row) return {row, at};
+  return {even ? m - 1 - row : m - row, at - (m - row)};
+}
+
+}  // namespace
+
+// The free columns 0 … column, as numbers p + q = r below t = 10^(column + 1). With no carry at all, a pair of digits
+// adding to at most 9 in each column. Otherwise the pairs p, q below t whose sum carries out of them exactly when
+// owed: without a carry out, p and q are a point of the triangle below t; with one, t − 1 − p and t − 1 − q are a
+// point of the triangle below t − 1 (p and q are at least 1 then).
+TWideCount TColumnSums::FreeCount(int column, int code) const {
+  if (shape_.Carry == TCarryRule::crNever) {
+    TWideCount count = 1;
+    for (int c = 0; c <= column; ++c) count *= 55;
+    return count;
+  }
+  const std::uint64_t t = place_[column] * 10;
+  const std::uint64_t m = (code & kOwes) != 0 ? t - 1 : t;
+  return TWideCount(m) * (m + 1) / 2;
+}
+
+void TColumnSums::FreeAt(std::uint64_t index, int column, int code, TValues& values) const {
+  const TColumnSum& sum = shape_.Sums[0];
+  std::uint64_t p = 0, q = 0, r = 0;
+  if (shape_.Carry == TCarryRule::crNever) {
+    for (int c = 0; c <= column; ++c) {
+      const std::uint64_t pair = index % 55;
+      index /= 55;
+      p += kNoCarryPairs.First[pair] * place_[c];
+      q += kNoCarryPairs.Second[pair] * place_[c];
+    }
+    r = p + q;
+  } else {
+    const std::uint64_t t = place_[column] * 10;
+    if ((code & kOwes) != 0) {
+      const auto [x, y] = TrianglePoint(t - 1, index);
+      p = t - 1 - x;
+      q = t - 1 - y;
+      r = p + q - t;
+    } else {
+      std::tie(p, q) = TrianglePoint(t, index);
+      r = p + q;
+    }
+  }
+  values[sum.Addend1] += p;
+  values[sum.Addend2] += q;
+  values[sum.Sum] += r;
 }
 
 int TColumnSums::DerivedNumber(int j) const {
@@ -307,6 +405,10 @@ TColumnSums::TValues TColumnSums::Walk64(std::uint64_t index) const {
   TValues values{};
   std::uint32_t at = 0;
   while ((at & kEnd) == 0) {
+    if (free_[at] != 0) {
+      FreeAt(index, nodes_[at].Column, free_[at] - 1, values);
+      break;
+    }
     const TNode& here = nodes_[at];
     const std::uint64_t* const before = before64_.data() + here.FirstEdge;
     std::uint32_t k = 0;

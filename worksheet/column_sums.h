@@ -79,6 +79,11 @@ class TColumnSums {
   // The problem of an index: from the start, each node's edge that holds it, the index less what comes before.
   TValues Walk64(std::uint64_t index) const;
   TValues WalkWide(TWideCount index) const;
+  // A node whose columns left are bound by nothing but the carry they owe: its problems in closed form.
+  // `code`: the kOwes and k…Positive below, what the node's state still asks of the free columns.
+  static constexpr int kOwes = 1, kFirstPositive = 2, kSecondPositive = 4, kSumPositive = 8;
+  TWideCount FreeCount(int column, int code) const;
+  void FreeAt(std::uint64_t index, int column, int code, TValues& values) const;
 
   TColumnShape shape_;
   int sums_ = 1;
@@ -123,6 +128,11 @@ class TColumnSums {
   std::vector<std::uint64_t> ways64_;    // the same, when the count fits in 64 bits
   std::vector<std::uint64_t> before64_;  // [edge]: the problems of its node's edges before it, in 64 bits
   std::vector<TWideCount> endWays_;      // [state]: 1 where the problem may end
+  // [node]: 0, or 1 + what its state asks of the columns left where they are free (a step of one sum whose numbers
+  // are past their bounds, and has carried when it must): the walk ends there in closed form, which at the largest
+  // ranges saves most of its columns.
+  std::vector<std::uint8_t> free_;
+  static constexpr int kFreeColumnsMost = 18;  // t = 10^(column + 1) stays within 64 bits
   TWideCount count_;
 };
 

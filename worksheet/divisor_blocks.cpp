@@ -17,6 +17,10 @@ TDivisorBlocks::TDivisorBlocks(std::uint64_t first, std::uint64_t last, std::uin
     count_ += Through(run, run.Last - run.First + 1);
     b = run.Last + 1;
   }
+  if (count_.FitsIn64()) {
+    before64_.reserve(marks_.size());
+    for (const TMark& mark : marks_) before64_.push_back(mark.Before.Low());
+  }
 }
 
 TDivisorBlocks::TRun TDivisorBlocks::RunFrom(std::uint64_t first) const {
@@ -34,8 +38,43 @@ TWideCount TDivisorBlocks::Through(const TRun& run, std::uint64_t k) const {
   return all - less;
 }
 
+TDivisorBlocks::TPlace TDivisorBlocks::At64(std::uint64_t index) const {
+  const std::size_t mark =
+      static_cast<std::size_t>(std::upper_bound(before64_.begin(), before64_.end(), index) - before64_.begin()) - 1;
+  std::uint64_t target = index - before64_[mark];
+  // The problems of divisors first … first + k − 1 of a run whose divisors each have `constant` + slope·b.
+  const auto through = [this](std::uint64_t constant, std::uint64_t first, std::uint64_t k) {
+    if (slope_ == 0) return constant * k;
+    const std::uint64_t ends = 2 * first + k - 1;
+    return constant * k - (k % 2 == 0 ? k / 2 * ends : k * (ends / 2));
+  };
+  std::uint64_t first = marks_[mark].First, t = 0, end = 0, constant = 0;
+  for (;;) {
+    t = quotientOf_ / first;
+    end = t == 0 ? last_ : std::min(last_, quotientOf_ / t);
+    constant = constant_(t).Low();
+    const std::uint64_t all = through(constant, first, end - first + 1);
+    if (target < all) break;
+    target -= all;
+    first = end + 1;
+  }
+  // A line's running total is a quadratic in k: solved, then corrected exactly.
+  const std::uint64_t high = end - first;
+  long double guess = static_cast<long double>(target) / static_cast<long double>(constant);
+  if (slope_ != 0) {
+    // c·k − k(2p + k − 1)/2 = target: k² − (2c − 2p + 1)k + 2·target = 0, the smaller root.
+    const long double b = 2.0L * constant - 2.0L * first + 1;
+    guess = (b - std::sqrt(std::max(0.0L, b * b - 8.0L * target))) / 2;
+  }
+  std::uint64_t k = std::min<std::uint64_t>(high, static_cast<std::uint64_t>(std::max(0.0L, guess)));
+  while (k > 0 && through(constant, first, k) > target) --k;
+  while (k < high && through(constant, first, k + 1) <= target) ++k;
+  return {first + k, t, target - through(constant, first, k)};
+}
+
 TDivisorBlocks::TPlace TDivisorBlocks::At(const TWideCount& index) const {
   if (index >= count_) throw std::out_of_range("TDivisorBlocks::At: no problem of that index");
+  if (!before64_.empty()) return At64(index.Low());
   const auto mark = std::upper_bound(marks_.begin(), marks_.end(), index,
                                      [](const TWideCount& value, const TMark& m) { return value < m.Before; }) -
                     1;

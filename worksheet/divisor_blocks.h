@@ -51,6 +51,10 @@ class TDivisorBlocks {
   TConstant constant_;
   int slope_;
   std::vector<TMark> marks_;
+  // When the whole count fits in 64 bits, as every count of two numbers does: each mark's Before, searched and
+  // walked from in 64-bit arithmetic.
+  std::vector<std::uint64_t> before64_;
+  TPlace At64(std::uint64_t index) const;
   TWideCount count_;
 };
 

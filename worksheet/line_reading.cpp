@@ -12,6 +12,12 @@ std::size_t SkipSpace(std::string_view line, std::size_t at, std::size_t end) {
   return at < end && At(line, at).Is(tkSpace) ? at + At(line, at).Bytes : at;
 }
 
+// Between the numbers and signs of a problem, where a cell holds wider spaces only when they stand inside it.
+std::size_t SkipSpaces(std::string_view line, std::size_t at, std::size_t end) {
+  for (TTypedChar c; at < end && (c = At(line, at)).IsSpace();) at += c.Bytes;
+  return at;
+}
+
 std::size_t SkipDigits(std::string_view line, std::size_t at, std::size_t end) {
   for (TTypedChar c; at < end && (c = At(line, at)).Is(tkDigit);) at += c.Bytes;
   return at;
@@ -38,15 +44,35 @@ std::size_t BracketClose(std::string_view line, std::size_t open) {
   return kNone;
 }
 
-// Whether the spaces from `from` to `to` stand inside a problem, as a lone ideographic space does in
-// "１２　＋　５　＝": after a sign, or before a sign or "=". A sign is no operator when it is a number's own.
+// Whether the spaces from `from` to `to` stand inside a problem, however wide: after a sign ("1 +  2 + 3 =",
+// "３＋４＋　　５＝", "3 +\t4 =") or before a sign or "=" ("１２　＋　５　＝"). What comes before them is then
+// no finished problem, and what comes after is no problem of its own. A sign is no operator when it is a number's
+// own, and a variation selector belongs to the sign before it only when that is an operator ("✖️", not "✔️").
 bool InsideAProblem(std::string_view line, std::size_t from, std::size_t to) {
-  const TTypedChar space = At(line, from);
-  if (from == 0 || to == line.size() || from + space.Bytes != to || space.Columns() != 2) return false;
-  const TTypedChar before = At(line, PreviousCharStart(line, from));
-  if (before.IsOperator() || before.Is(tkVariation)) return true;
+  if (from == 0 || to == line.size()) return false;
+  std::size_t last = PreviousCharStart(line, from);
+  while (last > 0 && At(line, last).Is(tkVariation)) last = PreviousCharStart(line, last);
+  const TTypedChar sign = At(line, last);
+  // The "x" that ends a word ("Max") is no sign.
+  const bool letterX =
+      sign.Is(tkTimes) && sign.Digit == 1 && last > 0 && At(line, PreviousCharStart(line, last)).Is(tkLetter);
+  if (sign.IsOperator() && !letterX) return true;
   const TTypedChar after = At(line, to);
   return after.Is(tkEquals) || (after.IsOperator() && !StartsNumber(line, to, line.size()));
+}
+
+// Whether the cell from `start` to the spaces at `from` may be the start of a problem that the cell at `to`
+// continues, read either way: it ends in a number, holds no "=", and a signed number follows ("10  -5-1=",
+// "3+4  -3+5="). A tab parts a spreadsheet's columns and keeps them apart.
+bool MayBeContinued(std::string_view line, std::size_t start, std::size_t from, std::size_t to, bool tab) {
+  if (tab || to == line.size() || !At(line, PreviousCharStart(line, from)).Is(tkDigit)) return false;
+  if (!At(line, to).Is(tkMinus) || !StartsNumber(line, to, line.size())) return false;
+  for (std::size_t at = start; at < from;) {
+    const TTypedChar c = At(line, at);
+    if (c.Is(tkEquals)) return false;
+    at += c.Bytes;
+  }
+  return true;
 }
 
 }  // namespace
@@ -54,6 +80,7 @@ bool InsideAProblem(std::string_view line, std::size_t from, std::size_t to) {
 void SplitCells(std::string_view line, std::vector<TCell>& cells) {
   cells.clear();
   std::size_t start = kNone;
+  bool maybeATail = false;
   for (std::size_t at = 0; at < line.size();) {
     TTypedChar c = At(line, at);
     if (c.IsSpace()) {
@@ -72,9 +99,10 @@ void SplitCells(std::string_view line, std::vector<TCell>& cells) {
         tab = tab || c.Is(tkTab);
         at += c.Bytes;
       }
-      const bool separates = tab || (columns >= 2 && !InsideAProblem(line, spaces, at)) || at == line.size();
+      const bool separates = at == line.size() || ((tab || columns >= 2) && !InsideAProblem(line, spaces, at));
       if (start != kNone && separates) {
-        cells.push_back({start, spaces});
+        cells.push_back({start, spaces, maybeATail});
+        maybeATail = MayBeContinued(line, start, spaces, at, tab);
         start = kNone;
       }
       continue;
@@ -89,7 +117,7 @@ void SplitCells(std::string_view line, std::vector<TCell>& cells) {
     }
     at += c.Bytes;
   }
-  if (start != kNone) cells.push_back({start, line.size()});
+  if (start != kNone) cells.push_back({start, line.size(), maybeATail});
 }
 
 namespace {
@@ -114,12 +142,15 @@ std::size_t NumberingEnd(std::string_view line, std::size_t at, std::size_t end)
     const std::size_t pos = SkipDigits(line, digits, end);
     if (pos == digits || pos >= end || !At(line, pos).Is(tkClose) || At(line, pos).Digit != 0) return kNone;
     after = pos + At(line, pos).Bytes;
+    // "(5)-2+1=" may as well be a problem with its first number in brackets.
+    if (after < end && At(line, after).IsOperator()) return kNone;
   } else if (c.Is(tkDigit)) {
     const std::size_t pos = SkipDigits(line, at, end);
     if (pos >= end) return kNone;
     c = At(line, pos);
     if ((c.Is(tkClose) && c.Digit == 0) || line.substr(pos, 3) == "\u3001") {
       after = pos + c.Bytes;
+      if (c.Is(tkClose) && after < end && At(line, after).IsOperator()) return kNone;
     } else if (c.Is(tkPoint)) {
       // "1.5" is a decimal: a number ends at its point only before a space.
       after = pos + c.Bytes;
@@ -244,7 +275,8 @@ std::optional<TAnswerPlace> AnswerPlaceAt(std::string_view line, std::size_t at,
   return place;
 }
 
-// A problem at `at`, up to its answer's place: numbers joined by operators, then "=", one space at most between.
+// A problem at `at`, up to its answer's place: numbers joined by operators, then "=", with the spaces the cell holds
+// between them.
 std::optional<TProblem> ProblemAt(std::string_view line, std::size_t at, std::size_t end) {
   auto number = NumberAt(line, at, end);
   if (!number) return std::nullopt;
@@ -252,7 +284,7 @@ std::optional<TProblem> ProblemAt(std::string_view line, std::size_t at, std::si
   bool fullWidth = number->FullWidth;
   bool hasOperator = false;
   for (;;) {
-    const std::size_t pos = SkipSpace(line, number->End, end);
+    const std::size_t pos = SkipSpaces(line, number->End, end);
     if (pos >= end) return std::nullopt;
     const TTypedChar c = At(line, pos);
     if (c.Is(tkEquals)) {
@@ -266,7 +298,7 @@ std::optional<TProblem> ProblemAt(std::string_view line, std::size_t at, std::si
     if (!c.IsOperator()) return std::nullopt;
     std::size_t operand = pos + c.Bytes;
     while (operand < end && At(line, operand).Is(tkVariation)) operand += At(line, operand).Bytes;
-    const std::size_t afterSpace = SkipSpace(line, operand, end);
+    const std::size_t afterSpace = SkipSpaces(line, operand, end);
     // A letter is "times" only standing as a sign does, spaced alike on both sides: "2x -3", "2x-3" and
     // "2x+3" are equations in x.
     if (c.Is(tkTimes) && c.Digit == 1 &&
@@ -281,6 +313,12 @@ std::optional<TProblem> ProblemAt(std::string_view line, std::size_t at, std::si
   }
 }
 
+// The value of a number of digits alone, or -1 beyond 64 bits.
+std::int64_t BareValueOf(std::string_view line, std::size_t at, std::size_t end) {
+  const auto number = NumberAt(line, at, end);
+  return number ? number->Value : -1;
+}
+
 bool IsWord(const TTypedChar& c) {
   return c.Is(tkLetter) || c.Is(tkNumeral) || c.Is(tkOrdinal) || c.Is(tkProblemWord) || c.Is(tkRemainder) ||
          (c.Is(tkOther) && c.Bytes >= 3);
@@ -293,7 +331,8 @@ TCellReading ReadCell(std::string_view line, const TCell& cell, std::vector<TPro
   reading.FirstProblem = problems.size();
   std::size_t at = cell.Start;
   const std::size_t numbered = NumberingEnd(line, at, cell.End);
-  for (std::size_t from = numbered == kNone ? at : numbered;;) {
+  // A problem that may be the tail of one begun in the cell before is never answered as one of its own.
+  for (std::size_t from = numbered == kNone ? at : numbered; numbered != kNone || !cell.MaybeATail;) {
     auto problem = ProblemAt(line, from, cell.End);
     if (!problem) break;
     problems.push_back(*problem);
@@ -319,14 +358,93 @@ TCellReading ReadCell(std::string_view line, const TCell& cell, std::vector<TPro
     reading.Kind = TCellKind::ckAnswer;
     reading.BareInteger =
         answer->Place == TPlace::plReplace && answer->Written && SkipDigits(line, cell.Start, cell.End) == cell.End;
+    if (reading.BareInteger) reading.BareValue = BareValueOf(line, cell.Start, cell.End);
   }
-  if (numbered == cell.End && !IsWord(At(line, cell.Start))) {
+  if (numbered == cell.End) {
     reading.BracketAnswer = reading.Kind == TCellKind::ckAnswer;
+    reading.InWords = IsWord(At(line, cell.Start));
     reading.Kind = TCellKind::ckNumbering;
   } else if (reading.Kind == TCellKind::ckOther && IsWord(At(line, cell.Start))) {
     reading.Kind = TCellKind::ckText;
   }
   return reading;
+}
+
+namespace {
+
+// The digits from `at` to the first that is none, as a magnitude; false beyond 64 bits.
+bool ReadMagnitude(std::string_view line, std::size_t& at, std::size_t end, std::uint64_t& magnitude) {
+  magnitude = 0;
+  bool fits = true;
+  for (TTypedChar c; at < end && (c = At(line, at)).Is(tkDigit); at += c.Bytes)
+    fits = fits && !__builtin_mul_overflow(magnitude, std::uint64_t{10}, &magnitude) &&
+           !__builtin_add_overflow(magnitude, std::uint64_t{c.Digit}, &magnitude);
+  return fits;
+}
+
+// Whether `value` is the signed number of `negative` and `magnitude`.
+bool SameNumber(std::int64_t value, bool negative, std::uint64_t magnitude) {
+  const std::uint64_t size = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  return size == magnitude && (value < 0) == (negative && magnitude != 0);
+}
+
+}  // namespace
+
+TVerdict JudgeWritten(std::string_view line, std::size_t from, std::size_t to, const TProblemArithmetic& arithmetic) {
+  using enum TProblemArithmetic::TOutcome;
+  while (from < to && At(line, from).IsSpace()) from += At(line, from).Bytes;
+  while (to > from && At(line, PreviousCharStart(line, to)).IsSpace()) to = PreviousCharStart(line, to);
+  if (arithmetic.Outcome() == poNoAnswer) return TVerdict::vdWrong;
+  if (arithmetic.Outcome() != poValue) return TVerdict::vdUnknown;
+  const bool negative = from < to && At(line, from).Is(tkMinus);
+  if (negative) from += At(line, from).Bytes;
+  std::size_t at = from;
+  std::uint64_t whole = 0;
+  if (!ReadMagnitude(line, at, to, whole) || at == from) return TVerdict::vdUnknown;
+  const bool wholeRight = SameNumber(arithmetic.Value(), negative, whole);
+  if (at == to) return wholeRight && arithmetic.Remainder() == 0 ? TVerdict::vdRight : TVerdict::vdWrong;
+
+  // A decimal ("3.5" for 7/2) is right when it is the quotient exactly: decimals x divisor = dividend x 10^k.
+  const std::size_t point = at;
+  const std::size_t decimals = point + At(line, point).Bytes;
+  if (At(line, point).Is(tkPoint) && decimals < to && At(line, decimals).Is(tkDigit)) {
+    std::size_t pos = from;
+    std::uint64_t digits = 0;  // the decimal x 10^k, its point left out
+    std::int64_t scale = 1;    // 10^k
+    if (!ReadMagnitude(line, pos, point, digits)) return TVerdict::vdUnknown;
+    pos = decimals;
+    for (TTypedChar c; pos < to && (c = At(line, pos)).Is(tkDigit); pos += c.Bytes)
+      if (__builtin_mul_overflow(digits, std::uint64_t{10}, &digits) ||
+          __builtin_add_overflow(digits, std::uint64_t{c.Digit}, &digits) ||
+          __builtin_mul_overflow(scale, std::int64_t{10}, &scale))
+        return TVerdict::vdUnknown;
+    if (pos != to || digits > static_cast<std::uint64_t>(INT64_MAX)) return TVerdict::vdUnknown;
+    const std::int64_t scaled = negative ? -static_cast<std::int64_t>(digits) : static_cast<std::int64_t>(digits);
+    const bool uneven = arithmetic.Remainder() != 0;
+    const std::int64_t divisor = uneven ? arithmetic.Divisor() : 1;
+    const std::int64_t dividend = uneven ? arithmetic.Dividend() : arithmetic.Value();
+    std::int64_t left = 0;
+    std::int64_t right = 0;
+    if (__builtin_mul_overflow(scaled, divisor, &left) || __builtin_mul_overflow(dividend, scale, &right))
+      return TVerdict::vdUnknown;
+    return left == right ? TVerdict::vdRight : TVerdict::vdWrong;
+  }
+
+  // A remainder, however it is written: "3……1", "3 …… 1", "3…1", "3...1", "3余1", "3 余 1".
+  at = SkipSpace(line, at, to);
+  std::size_t separators = at;
+  for (TTypedChar c;
+       separators < to && ((c = At(line, separators)).Is(tkEllipsis) || c.Is(tkPoint) || c.Is(tkRemainder));)
+    separators += c.Bytes;
+  if (separators == at) return TVerdict::vdUnknown;
+  at = SkipSpace(line, separators, to);
+  std::uint64_t remainder = 0;
+  const std::size_t digits = at;
+  if (!ReadMagnitude(line, at, to, remainder)) return TVerdict::vdWrong;
+  if (at != to) return TVerdict::vdUnknown;
+  // "3……" with nothing after it is not written out, whatever the remainder.
+  if (at == digits) return TVerdict::vdWrong;
+  return wholeRight && SameNumber(arithmetic.Remainder(), false, remainder) ? TVerdict::vdRight : TVerdict::vdWrong;
 }
 
 }  // namespace kousuan::line_reading

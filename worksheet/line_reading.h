@@ -34,11 +34,12 @@ inline std::size_t Columns(std::string_view line, std::size_t from, std::size_t 
 
 struct TCell {
   std::size_t Start;
-  std::size_t End;  // after its last character that is not a space
+  std::size_t End;          // after its last character that is not a space
+  bool MaybeATail = false;  // a signed number after a number the cell before ends in ("10  -5-1=")
 };
 
 // The cells of a line: what stands between two or more columns of spaces or a tab. A bracket holding a blank
-// keeps its spaces.
+// keeps its spaces, and so does a problem spaces stand inside of, beside its operators or before its "=".
 void SplitCells(std::string_view line, std::vector<TCell>& cells);
 
 // Where a problem's answer goes.
@@ -82,13 +83,22 @@ struct TCellReading {
   TCellKind Kind = TCellKind::ckOther;
   std::size_t FirstProblem = 0;  // of the line's problems
   std::size_t Problems = 0;
-  TAnswerPlace Answer;         // of ckAnswer, and of a ckNumbering in brackets, which may also be an answer
-  bool BareInteger = false;    // a ckAnswer that is only digits, which may also be a number of the next problem
-  bool BracketAnswer = false;  // a ckNumbering that also reads as an answer
+  TAnswerPlace Answer;          // of ckAnswer, and of a ckNumbering in brackets, which may also be an answer
+  bool BareInteger = false;     // a ckAnswer that is only digits, which may also be a number of the next problem
+  std::int64_t BareValue = -1;  // of a BareInteger, -1 beyond 64 bits
+  bool BracketAnswer = false;   // a ckNumbering that also reads as an answer
+  bool InWords = false;         // a ckNumbering such as "第2题", which is never an answer
   TNumbering Numbering = TNumbering::nuNone;  // of ckProblems: the number before its first problem
 };
 
 // What `cell` holds; its problems are added to `problems`, where the reading finds them from FirstProblem on.
 TCellReading ReadCell(std::string_view line, const TCell& cell, std::vector<TProblem>& problems);
+
+// What an answer written from `from` to `to` (spaces around it aside) is worth to a problem worked out as
+// `arithmetic`: it is compared by its value, not its spelling, so "3余1", "3 …… 1", "－5", "１７" and "3.5" for
+// 7/2 are right. Unknown where the key cannot tell: a problem that has an answer but no whole one (7/2+1=4.5),
+// or what is no answer.
+enum class TVerdict : std::uint8_t { vdRight, vdWrong, vdUnknown };
+TVerdict JudgeWritten(std::string_view line, std::size_t from, std::size_t to, const TProblemArithmetic& arithmetic);
 
 }  // namespace kousuan::line_reading

@@ -1,6 +1,7 @@
 #include "option_cells.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace kousuan {
 namespace {
@@ -14,6 +15,15 @@ std::size_t DigitsOf(std::uint64_t value) {
   return digits;
 }
 
+// Writes `value` in decimal at the end of `text`, as std::to_string would; returns the characters written.
+template <typename TInteger>
+std::size_t AppendNumber(std::string& text, TInteger value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, end);
+  return static_cast<std::size_t>(end - digits);
+}
+
 // Columns past five that a long number takes: its cell widens, as the window's cells do.
 std::size_t Overflow(std::size_t length) { return length > kNumberColumns ? length - kNumberColumns : 0; }
 
@@ -22,7 +32,10 @@ std::size_t Overflow(std::size_t length) { return length > kNumberColumns ? leng
 TCellLayout::TCellLayout(const TProblemSet& set, TBlankPlace blank) {
   const std::size_t numbers = static_cast<std::size_t>(set.Numbers());
   const std::size_t inside = DigitsOf(set.MostWritten()) + 2;
-  blank_ = "(" + std::string(inside, ' ') + ")";
+  // Filled in place: GCC 12 warns of an overlap (-Wrestrict) that is not there in "(" + spaces + ")".
+  blank_.assign(inside + 2, ' ');
+  blank_.front() = '(';
+  blank_.back() = ')';
   // Numbers, operators and "=".
   const std::size_t asksResult = kIndent + numbers * kNumberColumns + numbers;
   width_ = asksResult;
@@ -35,50 +48,51 @@ TCellLayout::TCellLayout(const TProblemSet& set, TBlankPlace blank) {
 }
 
 TCellLayout::TCell TCellLayout::Cell(const TDrawnProblem& drawn, std::int32_t spacing) const {
-  const TChainProblem& problem = drawn.Problem;
   TCell cell;
-  std::string& text = cell.Text;
-  text.reserve(width_ + static_cast<std::size_t>(std::max(spacing, 0)) + 16);
-  text.assign(kIndent, ' ');
-  std::size_t columns = kIndent, overflow = 0;
+  cell.Units = AppendCell(cell.Text, drawn, spacing);
+  return cell;
+}
+
+std::size_t TCellLayout::AppendCell(std::string& text, const TDrawnProblem& drawn, std::int32_t spacing) const {
+  const TChainProblem& problem = drawn.Problem;
+  const std::size_t start = text.size();
+  text.append(kIndent, ' ');
+  std::size_t overflow = 0;
   for (int i = 0; i < problem.Count; ++i) {
-    if (i > 0) {
-      text += problem.Operators[i - 1];
-      ++columns;
-    }
+    if (i > 0) text += problem.Operators[i - 1];
     if (i == drawn.Blank) {
       text += blank_;
-      columns += blank_.size();
     } else {
-      const std::string number = std::to_string(problem.Numbers[i]);
-      text += number;
-      columns += number.size();
-      overflow += Overflow(number.size());
+      overflow += Overflow(AppendNumber(text, problem.Numbers[i]));
     }
   }
   text += '=';
-  ++columns;
-  std::size_t units = columns;
+  // Every character so far is ASCII: one column, one unit.
+  std::size_t columns = text.size() - start, units = columns;
   if (drawn.Blank >= 0) {
     const TChainValue value = ValueOf(problem);
-    const std::string quotient = (value.Negative ? "-" : "") + value.Magnitude.Decimal();
-    text += quotient;
-    columns += quotient.size();
-    units += quotient.size();
-    overflow += Overflow(quotient.size());
+    const std::size_t before = text.size();
+    if (value.Negative) text += '-';
+    if (value.Magnitude.FitsIn64())
+      AppendNumber(text, value.Magnitude.Low());
+    else
+      text += value.Magnitude.Decimal();
+    const std::size_t quotient = text.size() - before;
+    columns += quotient;
+    units += quotient;
+    overflow += Overflow(quotient);
     if (value.Remainder != 0) {
-      const std::string remainder = std::to_string(value.Remainder);
-      text += "\u2026\u2026" + remainder;
-      columns += 4 + remainder.size();
-      units += 2 + remainder.size();
-      overflow += Overflow(remainder.size());
+      text += "\u2026\u2026";
+      const std::size_t remainder = AppendNumber(text, value.Remainder);
+      columns += 4 + remainder;
+      units += 2 + remainder;
+      overflow += Overflow(remainder);
     }
   }
   const std::size_t target = width_ + static_cast<std::size_t>(std::max(spacing, 0)) + overflow;
   const std::size_t fill = target > columns ? target - columns : 0;
   text.append(fill, ' ');
-  cell.Units = units + fill;
-  return cell;
+  return units + fill;
 }
 
 }  // namespace kousuan

@@ -25,6 +25,8 @@ class TCellLayout {
     std::size_t Units = 0;  // UTF-16 units: "…" is one unit, three bytes and two columns
   };
   TCell Cell(const TDrawnProblem& drawn, std::int32_t spacing) const;
+  // The same cell written at the end of `text`, a row being built; returns its UTF-16 units.
+  std::size_t AppendCell(std::string& text, const TDrawnProblem& drawn, std::int32_t spacing) const;
 
   const std::string& Blank() const { return blank_; }
 

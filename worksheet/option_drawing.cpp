@@ -1,6 +1,7 @@
 #include "option_drawing.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 namespace kousuan {
@@ -27,6 +28,15 @@ namespace {
 // No place is ever this large: it marks an empty slot of the open hash.
 const TWideCount kFree = TWideCount::FromHalves(~std::uint64_t{0}, ~std::uint64_t{0});
 
+// Tables of the open hash no drawing is using, on this thread: a sheet, and the class set's sheets one after another,
+// each take one and give it back.
+constexpr std::size_t kSpareTablesMost = 4;
+template <typename TEntry>
+std::vector<std::vector<TEntry>>& SpareTables() {
+  thread_local std::vector<std::vector<TEntry>> spare;
+  return spare;
+}
+
 std::size_t Slot(const TWideCount& place, std::size_t size) {
   return static_cast<std::size_t>((place.Low() ^ place.High() * 0x9E3779B97F4A7C15u) * 0xBF58476D1CE4E5B9u >> 20) &
          (size - 1);
@@ -34,29 +44,49 @@ std::size_t Slot(const TWideCount& place, std::size_t size) {
 
 }  // namespace
 
+TOptionDrawing::~TOptionDrawing() { GiveBack(std::move(moved_)); }
+
+std::vector<TOptionDrawing::TMoved> TOptionDrawing::TakeTable(std::size_t size) {
+  std::vector<TMoved> table;
+  auto& spare = SpareTables<TMoved>();
+  if (!spare.empty()) {
+    const auto largest = std::max_element(spare.begin(), spare.end(),
+                                          [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    table = std::move(*largest);
+    spare.erase(largest);
+  }
+  // As large as the one taken held: a sheet draws about as many as the last, and a table grown once costs it no
+  // rehashing.
+  table.assign(std::max(size, std::bit_floor(table.capacity())), {kFree, 0});
+  return table;
+}
+
+void TOptionDrawing::GiveBack(std::vector<TMoved>&& table) {
+  auto& spare = SpareTables<TMoved>();
+  if (table.capacity() != 0 && spare.size() < kSpareTablesMost) spare.push_back(std::move(table));
+}
+
 TWideCount TOptionDrawing::MovedAt(const TWideCount& place) const {
-  if (movedPlaces_.empty()) return place;
-  for (std::size_t at = Slot(place, movedPlaces_.size());; at = (at + 1) & (movedPlaces_.size() - 1)) {
-    if (movedPlaces_[at] == place) return movedProblems_[at];
-    if (movedPlaces_[at] == kFree) return place;
+  if (moved_.empty()) return place;
+  for (std::size_t at = Slot(place, moved_.size());; at = (at + 1) & (moved_.size() - 1)) {
+    if (moved_[at].Place == place) return moved_[at].Problem;
+    if (moved_[at].Place == kFree) return place;
   }
 }
 
 void TOptionDrawing::Move(const TWideCount& place, const TWideCount& problem) {
-  if (2 * (moved_ + 1) > movedPlaces_.size()) {
-    std::vector<TWideCount> places(std::max<std::size_t>(1024, 2 * movedPlaces_.size()), kFree),
-        problems(places.size());
-    places.swap(movedPlaces_);
-    problems.swap(movedProblems_);
-    moved_ = 0;
-    for (std::size_t i = 0; i < places.size(); ++i)
-      if (places[i] != kFree) Move(places[i], problems[i]);
+  if (2 * (movedCount_ + 1) > moved_.size()) {
+    std::vector<TMoved> old = std::move(moved_);
+    moved_ = TakeTable(std::max<std::size_t>(1024, 2 * old.size()));
+    movedCount_ = 0;
+    for (const TMoved& entry : old)
+      if (entry.Place != kFree) Move(entry.Place, entry.Problem);
+    GiveBack(std::move(old));
   }
-  std::size_t at = Slot(place, movedPlaces_.size());
-  while (movedPlaces_[at] != kFree && movedPlaces_[at] != place) at = (at + 1) & (movedPlaces_.size() - 1);
-  if (movedPlaces_[at] == kFree) ++moved_;
-  movedPlaces_[at] = place;
-  movedProblems_[at] = problem;
+  std::size_t at = Slot(place, moved_.size());
+  while (moved_[at].Place != kFree && moved_[at].Place != place) at = (at + 1) & (moved_.size() - 1);
+  if (moved_[at].Place == kFree) ++movedCount_;
+  moved_[at] = {place, problem};
 }
 
 TWideCount TOptionDrawing::NextIndex(TRandomSource& random) {
@@ -65,9 +95,8 @@ TWideCount TOptionDrawing::NextIndex(TRandomSource& random) {
   if (unused_.IsZero()) {
     // Every problem has been on the sheet: a new round.
     unused_ = set_->Count();
-    movedPlaces_.clear();
-    movedProblems_.clear();
-    moved_ = 0;
+    moved_.clear();
+    movedCount_ = 0;
   }
   if (few && places_.empty()) {
     places_.resize(set_->Count().Low());

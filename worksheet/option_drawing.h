@@ -26,6 +26,9 @@ class TOptionDrawing {
  public:
   // Throws EProblemOptions when the settings allow no problem at all, or cannot be counted at this range.
   TOptionDrawing(TOperationKind kind, TLimitMode mode, std::int32_t range, const TProblemOptions& options);
+  ~TOptionDrawing();
+  TOptionDrawing(const TOptionDrawing&) = delete;
+  TOptionDrawing& operator=(const TOptionDrawing&) = delete;
 
   const TProblemSet& Set() const { return *set_; }
   TDrawnProblem Next(TRandomSource& random);
@@ -41,11 +44,18 @@ class TOptionDrawing {
   static constexpr std::uint64_t kEveryPlaceMost = 65536;
   TWideCount unused_;
   std::vector<std::uint32_t> places_;
-  // The moved places of a large set, in an open hash that grows as the sheet draws.
+  // The moved places of a large set, in an open hash that grows as the sheet draws. Its tables are kept from one
+  // sheet to the next on the thread: fresh memory costs a sheet more than all its drawing.
+  struct TMoved {
+    TWideCount Place;  // kFree: an empty slot
+    TWideCount Problem;
+  };
   TWideCount MovedAt(const TWideCount& place) const;
   void Move(const TWideCount& place, const TWideCount& problem);
-  std::vector<TWideCount> movedPlaces_, movedProblems_;  // a place of kFree is empty
-  std::size_t moved_ = 0;
+  static std::vector<TMoved> TakeTable(std::size_t size);
+  static void GiveBack(std::vector<TMoved>&& table);
+  std::vector<TMoved> moved_;
+  std::size_t movedCount_ = 0;
 };
 
 // The places in `problem` a blank may take: each number whose value follows from the others and the result

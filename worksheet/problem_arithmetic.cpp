@@ -8,9 +8,11 @@ TProblemArithmetic::TProblemArithmetic(std::int64_t first) : term_(first) {}
 
 void TProblemArithmetic::Apply(char op, std::int64_t operand) {
   // An uneven division stands only as a whole problem of two numbers, where "……" writes its remainder.
-  if (remainder_ != 0) noAnswer_ = true;
+  if (remainder_ != 0) notWhole_ = true;
   ++operators_;
-  if (outOfRange_ || noAnswer_) return;
+  // However far the problem was worked out, a division by zero leaves no answer right.
+  if (op == '/' && operand == 0) divisionByZero_ = true;
+  if (outOfRange_ || divisionByZero_ || notWhole_) return;
   switch (op) {
     case '+':
     case '-':
@@ -25,9 +27,7 @@ void TProblemArithmetic::Apply(char op, std::int64_t operand) {
     default:
       break;
   }
-  if (operand == 0) {
-    noAnswer_ = true;
-  } else if (operand == -1) {
+  if (operand == -1) {
     if (__builtin_sub_overflow(std::int64_t{0}, term_, &term_)) outOfRange_ = true;
   } else {
     std::int64_t quotient = term_ / operand;
@@ -41,15 +41,18 @@ void TProblemArithmetic::Apply(char op, std::int64_t operand) {
           operand > 0 ? static_cast<std::uint64_t>(operand) : 0 - static_cast<std::uint64_t>(operand);
       remainder = static_cast<std::int64_t>(static_cast<std::uint64_t>(remainder) + magnitude);
     }
+    dividend_ = term_;
+    divisor_ = operand;
     term_ = quotient;
     remainder_ = remainder;
-    if (remainder != 0 && operators_ > 1) noAnswer_ = true;
+    if (remainder != 0 && operators_ > 1) notWhole_ = true;
   }
 }
 
 TProblemArithmetic::TOutcome TProblemArithmetic::Outcome() const {
   if (outOfRange_) return TOutcome::poOutOfRange;
-  if (noAnswer_) return TOutcome::poNoAnswer;
+  if (divisionByZero_) return TOutcome::poNoAnswer;
+  if (notWhole_) return TOutcome::poNotWhole;
   std::int64_t value;
   if (termNegated_ ? __builtin_sub_overflow(sum_, term_, &value) : __builtin_add_overflow(sum_, term_, &value))
     return TOutcome::poOutOfRange;

@@ -144,11 +144,25 @@ class TSimplexShape final : public TProblemShape {
       const std::uint64_t c = sum - a - b;
       return operators_ == "++" ? Problem("++", a, b, c) : Problem("--", sum, c, b);
     }
-    const auto before = [](std::uint64_t s) { return TWideCount(s - 1) * (s - 2) * (s - 3) / 6; };
-    auto sum =
-        static_cast<std::uint64_t>(std::cbrt(6.0L * static_cast<long double>(index.High()) * 18446744073709551616.0L +
-                                             6.0L * static_cast<long double>(index.Low()))) +
-        1;
+    // C(s − 1, 3) with the 6 divided out of its factors first: no 128-bit division.
+    const auto before = [](std::uint64_t s) {
+      std::uint64_t factors[3] = {s - 1, s - 2, s - 3};
+      for (std::uint64_t& f : factors)
+        if (f % 3 == 0) {
+          f /= 3;
+          break;
+        }
+      for (std::uint64_t& f : factors)
+        if (f % 2 == 0) {
+          f /= 2;
+          break;
+        }
+      return TWideCount(factors[0]) * factors[1] * factors[2];
+    };
+    // A double's cube root is within one of the sum at every range; the loops settle it exactly.
+    auto sum = static_cast<std::uint64_t>(std::cbrt(6.0 * (static_cast<double>(index.High()) * 18446744073709551616.0 +
+                                                           static_cast<double>(index.Low())))) +
+               1;
     sum = std::max<std::uint64_t>(sum, 3);
     while (sum > 3 && before(sum) > index) --sum;
     while (before(sum + 1) <= index) ++sum;
@@ -162,7 +176,7 @@ class TSimplexShape final : public TProblemShape {
  private:
   // m(m + 1)/2 pairs come before the sum m + 2.
   static std::pair<std::uint64_t, std::uint64_t> Pair(std::uint64_t i) {
-    auto m = static_cast<std::uint64_t>((std::sqrt(8.0L * static_cast<long double>(i) + 1) - 1) / 2);
+    auto m = static_cast<std::uint64_t>((std::sqrt(8.0 * static_cast<double>(i) + 1) - 1) / 2);
     while (m > 0 && m * (m + 1) / 2 > i) --m;
     while ((m + 1) * (m + 2) / 2 <= i) ++m;
     const std::uint64_t x = 1 + (i - m * (m + 1) / 2);

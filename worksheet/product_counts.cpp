@@ -15,9 +15,16 @@ std::uint64_t RootOf(std::uint64_t most) {
   return root;
 }
 
-// The first index whose running total passes `index`: the entry that holds it.
+// The last entry whose running total is at most `index`: the entry that holds it. A binary search without branches,
+// as a random index sends each step either way.
 std::size_t EntryHolding(const std::vector<std::uint64_t>& before, std::uint64_t index) {
-  return static_cast<std::size_t>(std::upper_bound(before.begin(), before.end(), index) - before.begin()) - 1;
+  std::size_t entry = 0;
+  for (std::size_t size = before.size(); size > 1;) {
+    const std::size_t half = size / 2;
+    entry = before[entry + half] <= index ? entry + half : entry;
+    size -= half;
+  }
+  return entry;
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ class TProductPairs {
   std::uint64_t most_;
   std::uint64_t diagonal_ = 0;
   std::uint64_t strict_ = 0;
-  static constexpr std::uint64_t kStep = 16;
+  // A running total at every 4th smaller number: a draw walks at most 3 numbers past its total, each a division,
+  // and the totals of the largest range take 93 kB.
+  static constexpr std::uint64_t kStep = 4;
   std::uint64_t root_ = 1;
-  std::vector<std::uint64_t> before_;  // [i]: strict pairs whose smaller number is below 2 + 16·i
+  std::vector<std::uint64_t> before_;  // [i]: strict pairs whose smaller number is below 2 + kStep·i
 };
 
 // Ordered triples (u, v, w), each at least `least` (1 or 2), with u·v·w ≤ most: chains of products, and the

@@ -120,9 +120,7 @@ void GenerateWorksheet(IWorksheetForm& form, TRandomSource& random, std::string_
       if (optionSheet) {
         const TDrawnProblem drawn = optionSheet->Drawing.Next(random);
         const std::int32_t spacing = std::min<std::int32_t>(columnSpacing.Value(), kTextCapacity);
-        const TCellLayout::TCell cell = optionSheet->Layout.Cell(drawn, spacing);
-        rowText += cell.Text;
-        rowUnits += cell.Units;
+        rowUnits += optionSheet->Layout.AppendCell(rowText, drawn, spacing);
         continue;
       }
       const char op = ChooseOperator(operation, random);

@@ -30,6 +30,9 @@ class AnswerKeyTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(AnswerKeyTest, WritesEveryAnswerAfterItsEquals) { EXPECT_EQ(AnswerKey(GetParam().text), GetParam().key); }
 
+// Printed again, a key is left as it is: every answer in it is right, and nothing else moves.
+TEST_P(AnswerKeyTest, TheKeyOfTheKeyIsTheKey) { EXPECT_EQ(AnswerKey(GetParam().key), GetParam().key); }
+
 // Rows of two cells, each cell as the generator wrote it (column spacing 8 unless named), with their keys.
 INSTANTIATE_TEST_SUITE_P(
     RealRows, AnswerKeyTest,
@@ -81,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AnswerAfterSpacesReplacedInItsPlace", "    7+25=   31              3+4= 7",
                 "    7+25=   32              3+4= 7"},
         KeyCase{"SignedAnswerReplaced", "3-8=5     8-3=-5", "3-8=-5    8-3=5 "},
-        KeyCase{"RemainderReplaced", "7/2=3……2   7/2=3…1   7/2=3...1   7/2=3.5",
+        KeyCase{"WrongRemainderReplaced", "7/2=3……2   7/2=3…2   7/2=4...1   7/2=3.6",
                 "7/2=3……1   7/2=3……1  7/2=3……1  7/2=3……1"},
         KeyCase{"QuotientWithoutRemainderReplaced", "7/2=3    7/2=3……   1+1=", "7/2=3……1  7/2=3……1  1+1=2"},
         KeyCase{"AnswerOfADivisionByZeroRemoved", "5/0=7     1+1=", "5/0=      1+1=2"},
@@ -114,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"LedByAnOperator", "+3+4=  ×3+4=  x3+4=  ÷2=  + 3 + 4 =", "+3+4=  ×3+4=  x3+4=  ÷2=  + 3 + 4 ="},
         KeyCase{"UnevenDivisionInsideIsLeftBlank",
                 "7/2+1=    1+7/2=    6x7/4=    7/2/2=", "7/2+1=    1+7/2=    6x7/4=    7/2/2="},
-        KeyCase{"WrongAnswerOfAnUnevenDivisionInsideRemoved", "7/2+1=4.5  1+1=", "7/2+1=     1+1=2"},
+        // Its answer is no whole number: what is written stays, right or wrong.
+        KeyCase{"AnswerOfAnUnevenDivisionInsideKept", "7/2+1=4.5  7/2+1=5  1+1=", "7/2+1=4.5  7/2+1=5  1+1=2"},
         KeyCase{"DivisionByZeroInside", "1+4/0=    4/0x0=    2+2=", "1+4/0=    4/0x0=    2+2=4"},
         KeyCase{"NoAnswerTakesNoSpace", "4 / 0 =\n7 / 2 + 1 =\n4/0=  1+1=", "4 / 0 =\n7 / 2 + 1 =\n4/0=  1+1=2"},
         KeyCase{"EquationInXIsNoProblem", "2x-3=7   -3x-4=   2X−3=", "2x-3=7   -3x-4=   2X−3="},
@@ -134,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Circled", "①3+4=  ②5+5=  ③ 6+6=", "①3+4=7  ②5+5=10  ③ 6+6=12"},
                     KeyCase{"InWords",
                             "第1题 3+4=    第2题：5+5=    第三题：1+1=", "第1题 3+4=7   第2题：5+5=10  第三题：1+1=2"},
-                    KeyCase{"BeforeANegativeNumber", "1. -3+5=    (2)-7-2=", "1. -3+5=2   (2)-7-2=-9"},
+                    KeyCase{"BeforeANegativeNumber", "1. -3+5=    (2) -7-2=", "1. -3+5=2   (2) -7-2=-9"},
                     KeyCase{"WithWrittenAnswers", "第1题：3+4=8    2、5+5=10    (3) 6+6=(11)",
                             "第1题：3+4=7    2、5+5=10    (3) 6+6=(12)"},
                     KeyCase{"InCellsOfTheirOwn", "(1)  3+4=   (2)  5+5=\n1  3+4=   2  5+5=\n3+4=   ②   5+5=",
@@ -237,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "９＋９＝１８  ０＋９＝９    ８＋１＝９"},
                     KeyCase{"WrongFullWidthAnswerReplaced", "１２＋５＝１９", "１２＋５＝１７"},
                     KeyCase{"ColumnsKept", "１＋１＝　　　　２＋２＝", "１＋１＝２      ２＋２＝４"},
-                    // A tab parts cells, whatever stands around it.
-                    KeyCase{"TabInsideAProblemIsNoProblem", "12\t+\t5\t=", "12\t+\t5\t="}),
+                    KeyCase{"TabsInsideAProblem", "12\t+\t5\t=", "12\t+\t5\t= 17"}),
     CaseName);
 
 // An answer already written, however it is written, is replaced once, in its place.
@@ -246,11 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
     WrittenAnswers, AnswerKeyTest,
     testing::Values(
         KeyCase{"AfterATab", "12+5=\t16", "12+5=\t17"}, KeyCase{"AfterAnIdeographicSpace", "12+5=　16", "12+5=　17"},
-        KeyCase{"InFullWidthDigits", "12+5=１７", "12+5=17  "},
+        KeyCase{"WrongInFullWidthDigits", "12+5=１６", "12+5=17  "},
         KeyCase{"FullWidthProblemAndAnswer", "１２＋５＝１６", "１２＋５＝１７"},
-        KeyCase{"RemainderAfterASpace", "7/2=3 ……1", "7/2=3……1 "},
-        KeyCase{"RemainderInWords", "7/2=3余1    7/2=3 余 1", "7/2=3……1  7/2=3……1"},
-        KeyCase{"MathMinus", "3-8=−5", "3-8=-5 "}, KeyCase{"BetweenTabs", "12+5=\t16\t3+4=", "12+5=\t17\t3+4=7"},
+        KeyCase{"WrongRemainderAfterASpace", "7/2=3 ……2", "7/2=3……1 "},
+        KeyCase{"WrongRemainderInWords", "7/2=3余2    7/2=3 余 2", "7/2=3……1  7/2=3……1"},
+        KeyCase{"WrongWithAMathMinus", "3-8=−4", "3-8=-5 "},
+        KeyCase{"BetweenTabs", "12+5=\t16\t3+4=", "12+5=\t17\t3+4=7"},
         KeyCase{"BeforePauses", "3+4=8，5+5=9    3+4=8、5+5=9    3+4=8；5+5=9；",
                 "3+4=7，5+5=10   3+4=7、5+5=10   3+4=7；5+5=10；"},
         KeyCase{"BeforeAPauseTakingOnlyTheRoomItNeeds",
@@ -263,6 +267,80 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"InACellOfItsOwn", "7+25=    31    3+4=  (8)    9+9=  16", "7+25=    32    3+4=  (7)    9+9=  18"},
         KeyCase{"InARow", "12+5=16  3+4=8   6/3=1", "12+5=17  3+4=7   6/3=2"}),
     CaseName);
+
+// Spaces inside a problem, however wide (Word's justified text, a double space, a tab, a no-break space beside a
+// space, two ideographic spaces): the problem is read whole, and never is its tail answered as one of its own.
+INSTANTIATE_TEST_SUITE_P(
+    SpacesInsideAProblem, AnswerKeyTest,
+    testing::Values(
+        KeyCase{"AfterAnOperator", "1 +  2 + 3 =    12 -  3 × 3 =    100 -  20 - 30 =",
+                "1 +  2 + 3 = 6  12 -  3 × 3 = 3  100 -  20 - 30 = 50"},
+        KeyCase{"BeforeAnOperatorOrEquals",
+                "12  + 5 =   3 + 4  =   8   ÷ 2 =", "12  + 5 = 17  3 + 4  = 7  8   ÷ 2 = 4"},
+        KeyCase{"Tab", "3 +\t4 + 5 =\t1+1=", "3 +\t4 + 5 =12\t1+1=2"},
+        KeyCase{"NoBreakSpaceBesideASpace", "3 +\u00A0 4 =    5\u00A0 - 1 =", "3 +\u00A0 4 = 7  5\u00A0 - 1 = 4"},
+        KeyCase{"TwoIdeographicSpaces", "３＋４＋　　５＋６＝", "３＋４＋　　５＋６＝１８"},
+        KeyCase{"AfterAProblemAnswered", "3+4=8   1 +  2 + 3 =", "3+4=7   1 +  2 + 3 = 6"},
+        // "10" may be the problem's number or its first number: no answer either way.
+        KeyCase{"SignedNumberAfterANumber", "10  -5-1=    1  -3+5=   2  -7-2=", "10  -5-1=    1  -3+5=   2  -7-2="},
+        KeyCase{"SignedNumberAfterAnUnfinishedProblem", "3+4  -3+5=", "3+4  -3+5="},
+        KeyCase{"NumberInBracketsRightBeforeASign", "(5)-2+1=\n5)-2+1=\n（5）-2+1=", "(5)-2+1=\n5)-2+1=\n（5）-2+1="},
+        // A spreadsheet's columns: a tab keeps the number apart from the problem after it.
+        KeyCase{"SignedProblemAfterATab", "1\t-3+5=\t2\t-7-2=", "1\t-3+5=2\t2\t-7-2=-9"},
+        KeyCase{"SignedProblemAfterAnAnswer", "3+4=7   -3+5=", "3+4=7   -3+5=2"},
+        KeyCase{"WordEndingInX", "Max  3+4=", "Max  3+4=7"},
+        KeyCase{"VariationSelectorOfNoOperator", "12+8=20✔️　3✖️7=", "12+8=20✔️　3✖️7=21"}),
+    CaseName);
+
+// Bare numbers before problems count on from one another; one that does not is a written answer.
+INSTANTIATE_TEST_SUITE_P(
+    NumbersAndAnswersInCellsOfTheirOwn, AnswerKeyTest,
+    testing::Values(
+        KeyCase{"SpreadsheetRows", "1\t23+45=\t67\n3\t7×8=\t54\n1\t3+4=\t6\t2\t5+6=\t10",
+                "1\t23+45=\t68\n3\t7×8=\t56\n1\t3+4=\t7\t2\t5+6=\t11"},
+        KeyCase{"AnswerAfterTheChain", "1  3+4=   2  5+6=  10", "1  3+4=7  2  5+6=  11"},
+        KeyCase{"ChainOfThree", "1  3+4=   2  5+5=   3  6+6=", "1  3+4=7  2  5+5=10  3  6+6=12"},
+        // Written over the 5, the 2 would number the next problem: the 5 stays.
+        KeyCase{"AnswerThatWouldCountOn", "1  1+1=   5  3+4=\n1  4/2=   3……1  5+5=\n1  4/2=   ?  5+5=\n1  1+1=   5",
+                "1  1+1=   5  3+4=7\n1  4/2=   3……1  5+5=10\n1  4/2=   ?  5+5=10\n1  1+1=   2"},
+        KeyCase{"ChainPastAnAnswerWritten", "1  3+4=7   2  5+5=   3  6+6=", "1  3+4=7   2  5+5=10  3  6+6=12"},
+        KeyCase{"FullWidthRow", "１　３　＋　４　＝　８　　２　５　＋　６　＝　１１",
+                "１　３　＋　４　＝　７    ２　５　＋　６　＝　１１"},
+        KeyCase{"RemainderIsNoNumber",
+                "1  7/2=   3……1  5+5=\n2  7/2=   3……1  5+5=", "1  7/2=   3……1  5+5=10\n2  7/2=   3……1  5+5=10"},
+        KeyCase{"AnswerInBracketsIsNoNumber", "3+4=  (7)   5+5=  (9)", "3+4=  (7)   5+5=  (10)"},
+        KeyCase{"NumberInWordsBetweenTabs", "第1题\t3+4=\t第2题\t5+6=", "第1题\t3+4=7\t第2题\t5+6=11"}),
+    CaseName);
+
+// A written answer is compared by its value, not its spelling: a right one stays as typed, and one the key cannot
+// judge stays too.
+INSTANTIATE_TEST_SUITE_P(
+    RightInAnySpelling, AnswerKeyTest,
+    testing::Values(KeyCase{"Remainders", "17÷5=3余2   17÷5=3 余 2   23 ÷ 4 = 5 …… 3   7/2=3…1   7/2=3...1",
+                            "17÷5=3余2   17÷5=3 余 2   23 ÷ 4 = 5 …… 3   7/2=3…1   7/2=3...1"},
+                    KeyCase{"DecimalOfAnUnevenDivision", "7/2=3.5    7/-2=-3.5    6/3=2.0    7/2=３．５",
+                            "7/2=3.5    7/-2=-3.5    6/3=2.0    7/2=３．５"},
+                    KeyCase{"Minuses", "5-8=−3   5-8=－3   -6/3=–2", "5-8=−3   5-8=－3   -6/3=–2"},
+                    KeyCase{"EitherWidth", "１２＋５＝17    12+5=１７    12+5=1７",
+                            "１２＋５＝17    12+5=１７    12+5=1７"},
+                    KeyCase{"InBracketsAndOverUnderscores", "17÷5=( 3余2 )  12+5=１７__", "17÷5=( 3余2 )  12+5=１７__"},
+                    KeyCase{"ProblemsWithoutAWholeAnswer", "1/2+1/2=1   3/4+1/4=1   7/2+1=4.5   5÷3×6=10",
+                            "1/2+1/2=1   3/4+1/4=1   7/2+1=4.5   5÷3×6=10"},
+                    KeyCase{"WrongOnesReplaced", "17÷5=3余1   5-8=－4   12+5=１６__  3+4=75__  6+6=123__  3+4=77__",
+                            "17÷5=3……2  5-8=-3    12+5=17____  3+4=7___  6+6=12___  3+4=7___"}),
+    CaseName);
+
+// Every way a problem is numbered or problems are parted, and what comes before a line.
+INSTANTIATE_TEST_SUITE_P(NumberingAndPauses, AnswerKeyTest,
+                         testing::Values(KeyCase{"CircledTwenty", "⑳ 12+5=16", "⑳ 12+5=17"},
+                                         KeyCase{"ParenthesizedDigits",
+                                                 "⑴ 7/2=   ⑵ 7/2=   ⒇ 1+1=", "⑴ 7/2=3……1  ⑵ 7/2=3……1  ⒇ 1+1=2"},
+                                         KeyCase{"FullStop", "3+4=8。5+5=9", "3+4=7。5+5=10"},
+                                         KeyCase{"NarrowNoBreakSpaceIsOneColumn", "3+4=\u202F5+5=", "3+4=\u202F5+5="},
+                                         KeyCase{"WordsAfterOneIdeographicSpace", "3+4=　个", "3+4=　个"},
+                                         KeyCase{"ByteOrderMark", "\uFEFF3+4=\n\uFEFF1  3+4=   2  5+5=",
+                                                 "\uFEFF3+4=7\n\uFEFF1  3+4=7  2  5+5=10"}),
+                         CaseName);
 
 // Text after "=" that is no answer: the problem stays exactly as typed.
 INSTANTIATE_TEST_SUITE_P(

@@ -88,6 +88,45 @@ TEST(ProblemSetTest, EveryIndexGivesADifferentAllowedProblemAndTogetherAllOfThem
   }
 }
 
+// At the small ranges above a sum is free of its bounds only in the units. At 300 whole runs of lower columns are
+// free, some owing a carry to numbers still kept from 0. There each index is one allowed problem and none comes
+// twice: with the count the model gives, exactly the allowed ones.
+TEST(ProblemSetTest, SumsAndDifferencesFreeOverSeveralColumnsGiveEachAllowedProblemOnce) {
+  const struct {
+    std::int32_t range;
+    TCarryRule carry;
+    std::vector<TLimitMode> modes;
+    std::vector<bool> notTooEasy;
+  } cases[] = {
+      {300, TCarryRule::crAlways, {TLimitMode::lmResult, TLimitMode::lmOperands}, {false, true}},
+      {300, TCarryRule::crNever, {TLimitMode::lmResult, TLimitMode::lmOperands}, {false, true}},
+  };
+  for (const auto& c : cases) {
+    for (const TOperationKind kind : {okAdd, okSubtract}) {
+      for (const TLimitMode mode : c.modes) {
+        for (const bool notTooEasy : c.notTooEasy) {
+          TProblemOptions options;
+          options.Carry = c.carry;
+          options.NotTooEasy = notTooEasy;
+          SCOPED_TRACE(Describe(kind, mode, c.range, options));
+          const TProblemSet set(kind, mode, c.range, options);
+          ASSERT_EQ(set.Count(), TWideCount(model::ModelCount(kind, mode, c.range, options)));
+          const std::size_t side = static_cast<std::size_t>(c.range) + 1;
+          std::vector<bool> seen(side * side, false);
+          for (std::uint64_t i = 0; i < set.Count().Low(); ++i) {
+            const TOptionProblem problem = AsModel(set.At(i));
+            ASSERT_TRUE(model::ModelAllows(problem, mode, c.range, options)) << Text(problem);
+            const std::size_t key =
+                static_cast<std::size_t>(problem.Numbers[0]) * side + static_cast<std::size_t>(problem.Numbers[1]);
+            ASSERT_FALSE(seen[key]) << Text(problem) << " twice";
+            seen[key] = true;
+          }
+        }
+      }
+    }
+  }
+}
+
 struct LargeCase {
   const char* name;
   const char* pattern;

@@ -55,7 +55,8 @@ struct TFakeWindow {
             [this](const std::string& text) {
               Step('K');
               jobs.push_back(text);
-            }};
+            },
+            {}};
   }
 
   void Run(std::string_view copies, std::uint64_t processSeed = 1) {
@@ -97,7 +98,7 @@ TEST(ClassSet, AnInvalidCopiesTextStopsBeforeTheDialogWithRepeatGeneratesError) 
   for (const char* copies : {"abc", "", "3 copies", "99999999999"}) {
     std::string repeatError;
     try {
-      RepeatGenerateCommand(copies, {[] { return true; }, [] {}, [] {}, [] {}});
+      RepeatGenerateCommand(copies, {[] { return true; }, [] {}, [] {}, [] {}, {}});
     } catch (const EConvertError& error) {
       repeatError = error.what();
     }
@@ -141,6 +142,16 @@ TEST_P(ClassSetKeysTest, EachKeyIsItsOwnWorksheetsAndCarriesItsNumber) {
 
   ASSERT_EQ(window.jobs.size(), 6u);
   EXPECT_EQ(std::set<std::string>(window.jobs.begin(), window.jobs.begin() + 3).size(), 3u);
+  // Each copy draws its own problems: with its marks taken out, no worksheet is another's.
+  std::set<std::string> unmarked;
+  for (std::size_t copy = 1; copy <= 3; ++copy) {
+    std::string worksheet = window.jobs[copy - 1];
+    const std::string mark = CopyMark(static_cast<std::int64_t>(copy));
+    ASSERT_NE(worksheet.find(mark), std::string::npos) << "copy " << copy;
+    for (std::size_t at; (at = worksheet.find(mark)) != std::string::npos;) worksheet.erase(at, mark.size());
+    unmarked.insert(worksheet);
+  }
+  EXPECT_EQ(unmarked.size(), 3u);
   for (std::size_t copy = 1; copy <= 3; ++copy) {
     const std::string& worksheet = window.jobs[copy - 1];
     const std::string& key = window.jobs[copy + 2];

@@ -28,7 +28,8 @@ struct TRecorder {
               steps += 'G';
               if (++generates == failingGenerate) throw std::runtime_error("Division by zero");
             },
-            [this] { steps += 'P'; }};
+            [this] { steps += 'P'; },
+            {}};
   }
 };
 

@@ -61,7 +61,7 @@ std::string Widened(std::string_view ascii) {
 }
 
 // Characters a key may put in or take out around an answer: spaces of every kind and underscores.
-constexpr std::string_view kSqueezed[] = {" ", "\t", "\u3000", "\u00A0", "_", "＿"};
+constexpr std::string_view kSqueezed[] = {" ", "\t", "\u3000", "\u00A0", "\u202F", "_", "＿"};
 
 std::string Squeezed(std::string_view text) {
   std::string kept;
@@ -95,9 +95,20 @@ constexpr std::array<std::string_view, 17> kNoProblem = {
     "√9=",      "3²=",      "2x+3=7",    "1+2=3+4=",           "3+4=7个", "12+5=3.5cm",  "2x-3=7",   "a1+2=",
 };
 constexpr std::array<std::string_view, 4> kWords = {"姓名：", "日期：", "第二题", "cm"};
-constexpr std::array<std::string_view, 8> kGaps = {"  ",           "    ", "\t",     "\u3000",
-                                                   "\u3000\u3000", " \t",  "      ", "  \t  "};
-constexpr std::array<std::string_view, 4> kPauses = {"，", "、", "；", ", "};
+constexpr std::array<std::string_view, 10> kGaps = {"  ",  "    ",   "\t",     "\u3000",  "\u3000\u3000",
+                                                    " \t", "      ", "  \t  ", "\u00A0 ", "\u202F\u202F"};
+constexpr std::array<std::string_view, 5> kPauses = {"，", "、", "；", ", ", "。"};
+// Between a problem's numbers and signs: one space of any kind, or wider, as Word justifies a line, a tab, or
+// careless typing leaves it.
+constexpr std::array<std::string_view, 10> kInsideSpaces = {" ",  " ",  "\u00A0",  "\u202F",       "\u3000",
+                                                            "  ", "\t", "\u00A0 ", "\u3000\u3000", "   "};
+
+// The UTF-8 of a character of the Basic Multilingual Plane.
+std::string Utf8(char32_t code) {
+  if (code < 0x800) return {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+  return {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+          static_cast<char>(0x80 | (code & 0x3F))};
+}
 
 std::string Number(std::int64_t value, bool wide) {
   const std::string ascii = std::to_string(value);
@@ -117,11 +128,10 @@ std::string Numbering(const TChoose& choose, int n) {
       return "(" + digits + ")";
     case 4:
       return "（" + digits + "）";
-    case 5: {
-      std::string circled = "\u2460";  // ①, E2 91 A0
-      circled[2] = static_cast<char>(0xA0 + (n - 1) % 20);
-      return circled;
-    }
+    case 5:
+      return Utf8(U'\u2460' + static_cast<char32_t>(choose(20)));  // ①–⑳, whatever the cell's place
+    case 8:
+      return Utf8(U'\u2474' + static_cast<char32_t>(choose(20))) + (choose(2) == 0 ? " " : "");  // ⑴–⒇
     case 6:
       return "第" + digits + "题：";
     case 7:
@@ -138,14 +148,14 @@ struct TDrawnProblem {
   bool Wide = false;  // every digit full-width
 };
 
-TDrawnProblem DrawProblem(const TChoose& choose) {
+TDrawnProblem DrawProblem(const TChoose& choose, bool signedFirst) {
   TDrawnProblem problem;
   problem.Spaced = choose(2) == 0;
   const std::size_t widths = choose(10);  // all ASCII, all full-width, or each number its own
   const auto wideNumber = [&] { return widths < 3 ? true : widths < 9 ? false : choose(2) == 0; };
   const std::size_t operands = choose(4) == 0 ? 3 : 2;
   std::int64_t first = static_cast<std::int64_t>(choose(3) == 0 ? choose(1000) : choose(20));
-  const bool negative = choose(6) == 0;
+  const bool negative = choose(6) == 0 && signedFirst;
   bool allWide = true;
   const bool wide = wideNumber();
   allWide = allWide && wide;
@@ -170,14 +180,14 @@ TDrawnProblem DrawProblem(const TChoose& choose) {
                                         : Pick(choose, kDivide);
     const bool operandWide = wideNumber();
     allWide = allWide && operandWide;
-    problem.Text += problem.Spaced ? " " : "";
+    problem.Text += problem.Spaced ? Pick(choose, kInsideSpaces) : "";
     problem.Text += sign;
-    problem.Text += problem.Spaced ? " " : "";
+    problem.Text += problem.Spaced ? Pick(choose, kInsideSpaces) : "";
     problem.Text += Number(operand, operandWide);
     problem.Canon += op;
     problem.Canon += std::to_string(operand);
   }
-  problem.Text += problem.Spaced ? " " : "";
+  problem.Text += problem.Spaced ? Pick(choose, kInsideSpaces) : "";
   problem.Text += choose(4) == 0 ? "＝" : "=";
   problem.Wide = allWide;
   return problem;
@@ -186,43 +196,87 @@ TDrawnProblem DrawProblem(const TChoose& choose) {
 // The answer as the key writes it for a problem whose digits are all full-width or not.
 std::string InItsDigits(const std::string& answer, bool wide) { return wide ? Widened(answer) : answer; }
 
-// A cell with a problem; `endsWithEquals` tells whether "=" ends it, and `takesPause` whether a pause may follow
-// it right after its answer's place.
-TTypedCell DrawProblemCell(const TChoose& choose, int n, bool& endsWithEquals, bool& takesPause) {
+// Whether the problem divides by zero, so that no answer is right; any other problem without an answer has one
+// that is no whole number ("7/2+1"), which the key cannot judge.
+bool DividesByZero(std::string_view canon) {
+  for (std::size_t at = canon.find("/0"); at != std::string_view::npos; at = canon.find("/0", at + 1))
+    if (at + 2 == canon.size() || canon[at + 2] < '0' || canon[at + 2] > '9') return true;
+  return false;
+}
+
+// `canon` (an answer in ASCII, "-3" or "3……1") spelled as people write it: in either width or both, with any
+// minus, and a remainder after "…", "余" or "...", spaced or not. Every spelling has the same value.
+std::string Spelled(const TChoose& choose, std::string_view canon) {
+  constexpr std::array<std::string_view, 4> kAnswerMinus = {"-", "－", "−", "–"};
+  constexpr std::array<std::string_view, 7> kRemainder = {"……", "…", "余", " 余 ", " ……", "...", "……"};
+  const std::size_t widths = choose(4);  // ASCII, full width, or each digit its own
+  std::string text;
+  for (std::size_t at = 0; at < canon.size();) {
+    if (canon.substr(at).starts_with("……")) {
+      text += Pick(choose, kRemainder);
+      at += std::string_view("……").size();
+    } else if (canon[at] == '-') {
+      text += Pick(choose, kAnswerMinus);
+      ++at;
+    } else {
+      const bool wide = widths == 1 || (widths == 3 && choose(2) == 0);
+      text += wide ? Widened(canon.substr(at, 1)) : std::string(canon.substr(at, 1));
+      ++at;
+    }
+  }
+  return text;
+}
+
+// What a cell's place holds when an answer is written there.
+struct TWritten {
+  std::string Text;
+  bool Right = false;
+};
+
+// A cell with a problem; `endsWithEquals` tells whether "=" ends it, `takesPause` whether a pause may follow
+// it right after its answer's place, and `endsWithNumber` whether it ends with an answer in a cell of its own,
+// which a signed number after it would continue. `signedFirst`: its first number may be signed; `ownCell`: an
+// answer may be written in a cell of its own; `tailless`: "=" ends it.
+TTypedCell DrawProblemCell(const TChoose& choose, const std::string& numbering, bool signedFirst, bool ownCell,
+                           bool tailless, bool& endsWithEquals, bool& takesPause, bool& endsWithNumber) {
   TTypedCell cell;
-  const TDrawnProblem problem = DrawProblem(choose);
-  cell.Head = Numbering(choose, n) + problem.Text;
+  const TDrawnProblem problem = DrawProblem(choose, signedFirst);
+  cell.Head = numbering + problem.Text;
   const std::optional<std::string> answer = ModelAnswer(problem.Canon);
+  const bool provablyNone = !answer && DividesByZero(problem.Canon);
   cell.Answer = answer ? std::optional(InItsDigits(*answer, problem.Wide)) : std::nullopt;
   const std::string space = problem.Spaced || choose(5) == 0 ? " " : "";
-  const auto written = [&] {
-    // Right, or wrong by one, in either width, or a quotient with a remainder written in words.
+  const auto written = [&]() -> TWritten {
+    if (answer && choose(3) == 0) return {Spelled(choose, *answer), true};
+    // Wrong, in any spelling: a number near nothing in particular, with a remainder or not.
     const std::int64_t value = static_cast<std::int64_t>(choose(30)) - 5;
-    switch (choose(6)) {
-      case 0:
-        return answer ? *answer : std::string("7");
-      case 1:
-        return std::to_string(value);
-      case 2:
-        return Widened(std::to_string(value));
-      case 3:
-        return std::to_string(value) + "余1";
-      case 4:
-        return std::to_string(value) + "……2";
-      default:
-        return std::to_string(value) + ".5";
-    }
+    const std::size_t form = choose(4);
+    // "3.5" is right only for a quotient with a remainder (7/2), which gets no decimal.
+    if (form == 1 && (!answer || answer->find("……") == std::string::npos)) return {std::to_string(value) + ".5", false};
+    const std::string remainder = form == 0 ? "……" + std::to_string(1 + choose(4)) : "";
+    std::string wrong = std::to_string(value) + remainder;
+    if (answer && wrong == *answer) wrong = std::to_string(value + 1) + remainder;
+    return {Spelled(choose, wrong), false};
+  };
+  // What the key leaves of a written answer: a right one, or one it cannot judge, as typed; a wrong one goes.
+  const auto settle = [&](const TWritten& w) {
+    if (w.Right) cell.Answer = w.Text;
+    return !answer && !provablyNone;  // kept as it stands, with no answer written
   };
   endsWithEquals = false;
+  endsWithNumber = false;
   takesPause = true;
-  switch (choose(9)) {
+  switch (tailless ? 0 : choose(9)) {
     case 0:
     case 1:
       endsWithEquals = true;
       break;
-    case 2:
-      cell.Tail = space + written();
+    case 2: {
+      const TWritten w = written();
+      cell.Tail = space + w.Text;
+      if (settle(w)) cell.Open = w.Text;
       break;
+    }
     case 3: {
       constexpr std::array<std::string_view, 3> kMarks = {"?", "？", "□"};
       const std::string_view mark = Pick(choose, kMarks);
@@ -236,36 +290,95 @@ TTypedCell DrawProblemCell(const TChoose& choose, int n, bool& endsWithEquals, b
       constexpr std::array<std::string_view, 4> kClose = {")", "）", "]", "】"};
       const std::size_t pair = choose(4);
       constexpr std::array<std::string_view, 5> kInside = {"", " ", "  ", "\u3000", "   "};
-      const std::string inside = choose(3) == 0 ? " " + written() + " " : std::string(Pick(choose, kInside));
-      cell.Tail = space + std::string(kOpen[pair]) + inside + std::string(kClose[pair]);
       cell.Open = kOpen[pair];
       cell.Close = kClose[pair];
+      if (choose(3) == 0) {
+        const TWritten w = written();
+        cell.Tail = space + std::string(kOpen[pair]) + " " + w.Text + " " + std::string(kClose[pair]);
+        if (settle(w)) cell.Open += w.Text;
+      } else {
+        cell.Tail = space + std::string(kOpen[pair]) + std::string(Pick(choose, kInside)) + std::string(kClose[pair]);
+      }
       break;
     }
     case 6: {
       constexpr std::array<std::string_view, 5> kLines = {"___", "__", "＿＿＿", "_", "______"};
-      cell.Tail = space + std::string(Pick(choose, kLines));
+      // Underscores, maybe with an answer written over their start.
+      cell.Tail = space;
+      if (choose(3) == 0) {
+        const TWritten w = written();
+        cell.Tail += w.Text;
+        if (settle(w)) cell.Open = w.Text;
+      }
+      cell.Tail += Pick(choose, kLines);
       break;
     }
-    case 7:
+    case 7: {
+      if (!ownCell) {
+        endsWithEquals = true;
+        break;
+      }
       // Written in a cell of its own, after the blank; a problem without an answer leaves it as it stands.
+      const TWritten w = written();
       cell.Tail = Pick(choose, kGaps);
-      cell.Tail += written();
+      cell.Tail += w.Text;
+      if (w.Right) cell.Answer = w.Text;
       if (!answer) cell.Open = cell.Tail;
       takesPause = false;
+      endsWithNumber = true;
       break;
-    default:
-      cell.Tail = written();
+    }
+    default: {
+      const TWritten w = written();
+      cell.Tail = w.Text;
+      if (settle(w)) cell.Open = w.Text;
       break;
+    }
   }
   return cell;
 }
 
+// Numbers in cells of their own before each problem, counting on ("1  3+4=   2  5+5="), or a spreadsheet's rows
+// pasted with tabs: number, problem, answer ("1\t3+4=\t7\t2\t5+6=\t11").
+TTypedLine DrawNumberedLine(const TChoose& choose, bool spreadsheet) {
+  TTypedLine line;
+  const std::size_t cells = 1 + choose(4);
+  const int first = 1 + static_cast<int>(choose(30));
+  for (std::size_t k = 0; k < cells; ++k) {
+    const int n = first + static_cast<int>(k);
+    const std::string gap = spreadsheet ? "\t" : std::string(Pick(choose, kGaps));
+    bool endsWithEquals = false;
+    bool takesPause = false;
+    bool endsWithNumber = false;
+    // A signed number after a number in a cell of its own may continue it: only a tab keeps them apart.
+    TTypedCell cell = DrawProblemCell(choose, std::to_string(n) + gap, spreadsheet, false, spreadsheet, endsWithEquals,
+                                      takesPause, endsWithNumber);
+    if (spreadsheet) {
+      // The answer's column: empty, or an answer right or wrong, never the next row's number.
+      const std::optional<std::string> answer = cell.Answer;
+      const bool written = choose(3) != 0;
+      if (written) {
+        std::string text = answer && choose(2) == 0 ? *answer : std::to_string(static_cast<int>(choose(40)) - 5);
+        if (text == std::to_string(n + 1)) text = std::to_string(n + 41);
+        if (answer && Narrowed(text) == Narrowed(*answer)) cell.Answer = text;
+        cell.Tail = "\t" + text;
+        if (!answer) cell.Open = cell.Tail;
+      }
+    }
+    line.Cells.push_back(cell);
+    line.Gaps.push_back(k == 0 ? "" : spreadsheet ? "\t" : std::string(Pick(choose, kGaps)));
+  }
+  return line;
+}
+
 TTypedLine DrawLine(const TChoose& choose) {
+  const std::size_t form = choose(8);
+  if (form < 2) return DrawNumberedLine(choose, form == 0);
   TTypedLine line;
   const std::size_t cells = 1 + choose(5);
   bool endsWithEquals = false;  // the cell before ends with "=": what follows must not take its blank away
   bool takesPause = false;      // the cell before ends with its problem's answer or blank
+  bool endsWithNumber = false;  // the cell before ends with an answer in a cell of its own
   for (std::size_t k = 0; k < cells; ++k) {
     const std::size_t kind = choose(10);
     std::string gap = k == 0 ? (choose(2) == 0 ? "    " : "") : std::string(Pick(choose, kGaps));
@@ -274,12 +387,18 @@ TTypedLine DrawLine(const TChoose& choose) {
     const bool blank = gap.size() >= 2 && gap != "\u3000" && gap.find('\t') == std::string::npos;
     if (kind == 0 && !pause && !endsWithEquals) {
       line.Cells.push_back({std::string(Pick(choose, kNoProblem)), "", "", "", std::nullopt});
-      endsWithEquals = takesPause = false;
+      endsWithEquals = takesPause = endsWithNumber = false;
     } else if (kind == 1 && !pause && blank) {
       line.Cells.push_back({std::string(Pick(choose, kWords)), "", "", "", std::nullopt});
-      endsWithEquals = takesPause = false;
+      endsWithEquals = takesPause = endsWithNumber = false;
     } else {
-      line.Cells.push_back(DrawProblemCell(choose, static_cast<int>(k + 1), endsWithEquals, takesPause));
+      // Never a bare number's own cell: after a problem whose "=" ends its cell it would be read as its answer.
+      const bool signedFirst = !endsWithNumber || gap.find('\t') != std::string::npos;
+      // "(2)-4-9=" may as well be a problem with its first number in brackets.
+      const std::string numbering = Numbering(choose, static_cast<int>(k + 1));
+      const bool bracketRightBefore = numbering.ends_with(")") || numbering.ends_with("）");
+      line.Cells.push_back(DrawProblemCell(choose, numbering, signedFirst && !bracketRightBefore, true, false,
+                                           endsWithEquals, takesPause, endsWithNumber));
     }
     line.Gaps.push_back(gap);
   }
@@ -342,8 +461,11 @@ std::optional<std::string> ModelAnswer(std::string_view problem) {
 TTypedWorksheet DrawTypedWorksheet(const TChoose& choose) {
   TTypedWorksheet worksheet;
   const std::size_t lines = 1 + choose(8);
+  // A text saved by Notepad and pasted starts with a byte-order mark.
+  const bool byteOrderMark = choose(8) == 0;
   for (std::size_t i = 0; i < lines; ++i) {
     worksheet.Lines.push_back(DrawLine(choose));
+    if (i == 0 && byteOrderMark) worksheet.Lines.back().Gaps[0].insert(0, "\uFEFF");
     const TTypedLine& line = worksheet.Lines.back();
     for (std::size_t k = 0; k < line.Cells.size(); ++k)
       worksheet.Text += line.Gaps[k] + line.Cells[k].Head + line.Cells[k].Tail;

@@ -38,9 +38,12 @@ struct TTypedWorksheet {
 // A number below `count`, from a seeded engine or a fuzzer's bytes.
 using TChoose = std::function<std::size_t(std::size_t count)>;
 
-// Lines of cells: problems numbered or not, of two or three numbers in either width and any operator form of the
-// input methods, Word and WeChat, unanswered or answered right or wrong, blanks of every form, and cells that
-// are no problem (a time, a thousands separator, an equation, a score, a fill-in problem).
+// Lines of cells: problems numbered or not ("1. ", "(1)", "①"–"⑳", "⑴"–"⒇", "第1题", a number counting on in a cell of
+// its own), of two or three numbers in either width and any operator form of the input methods, Word and WeChat,
+// with spaces of any kind and width beside their signs and "=", unanswered or answered right (in any spelling:
+// either width or both, any minus, "余", "…", "……", "...") or wrong, blanks of every form, problems after a pause
+// ("。" too), and cells that are no problem (a time, a thousands separator, an equation, a score, a fill-in
+// problem); spreadsheet rows pasted with tabs (number, problem, answer); maybe a byte-order mark first.
 TTypedWorksheet DrawTypedWorksheet(const TChoose& choose);
 
 // The key `key` holds against what each cell of `worksheet` must get: every answer written is the model's, in

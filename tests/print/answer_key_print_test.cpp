@@ -159,11 +159,11 @@ void AnswerKeyPrintTest::AHandTypedWorksheetGetsItsAnswersWithoutMovingAWord() {
   };
   inputMethod(QStringLiteral("准确率：19/20=95%"));
   QTest::keyClick(area, Qt::Key_Return);
-  inputMethod(QStringLiteral("１２＋５＝　　　　１２－５＝　　　　１２×５＝　　　　12+5=　16   7/2=3余1"));
+  inputMethod(QStringLiteral("１２＋５＝　　　　１２－５＝　　　　１２×５＝　　　　12+5=　16   7/2=3余2"));
   QTest::keyClick(area, Qt::Key_Return);
   QTest::keyClicks(area, QStringLiteral("25 + 17 + 3 =     3 x 4 - 5 =      8 ÷ 2 + 3 =      12 + 5 = "));
   QTest::keyClick(area, Qt::Key_Return);
-  QApplication::clipboard()->setText(QStringLiteral("12+5=\t16\t7/2=3 余 1\t3-8=−5\t2x-3=7\t4/0=cm"));
+  QApplication::clipboard()->setText(QStringLiteral("12+5=\t16\t7/2=3 余 2\t3-8=−4\t2x-3=7\t4/0=cm"));
   QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
   const QString text = area->toPlainText();
   QCOMPARE(text.count(QLatin1Char('\t')), 5);
@@ -182,7 +182,7 @@ void AnswerKeyPrintTest::AHandTypedWorksheetGetsItsAnswersWithoutMovingAWord() {
                .join(QLatin1Char(' ')));
   QCOMPARE(pdf::Texts(key), pdf::WordsOf(KeyOf(text)));
   // Every printed word of the worksheet starts where a word of the key starts, or lies inside one: inside the
-  // answer that replaced what was written there ("16", "3 余 1").
+  // answer that replaced what was written there ("16", "3 余 2").
   for (const pdf::TWord& word : worksheet) {
     const bool inPlace = std::any_of(key.begin(), key.end(), [&word](const pdf::TWord& answered) {
       // A character drawn from a fallback face ("−") has a box of its own height, a little lower.

@@ -65,6 +65,8 @@ void ChooseFromTextAreaMenu(TForm1& form, Qt::Key key) {
     return;
   }
   QTest::keyClick(menu, key);
+  // The chosen item runs once the menu is closed, as the next events are handled.
+  QCoreApplication::sendPostedEvents();
 }
 
 QStringList Lines(const TRichEdit* edit) {

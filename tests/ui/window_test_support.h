@@ -35,7 +35,8 @@ void Retype(QLineEdit* field, const QString& text);
 enum class TMenuOpening { RightClick, MenuKey };
 QMenu* OpenTextAreaMenu(TForm1& form, TMenuOpening opening = TMenuOpening::RightClick);
 
-// Opens the text area's context menu and chooses the item whose key is `key`, as a user types it.
+// Opens the text area's context menu and chooses the item whose key is `key`, as a user types it; returns once
+// the item's command has run.
 void ChooseFromTextAreaMenu(TForm1& form, Qt::Key key);
 
 // The text area's lines; a final line break ends the last line rather than starting an empty one.

@@ -122,11 +122,11 @@ int main(int argc, char* argv[]) {
     // A worksheet typed by hand, printed, then printed as its answer key (print_test.sh knows the key).
     SetFocus(form.RichEdit1->Handle());
     Type(*form.RichEdit1, "准确率：19/20=95%\r");
-    Type(*form.RichEdit1, "１２＋５＝　　　　１２－５＝　　　　１２×５＝　　　　12+5=　16   7/2=3余1\r");
+    Type(*form.RichEdit1, "１２＋５＝　　　　１２－５＝　　　　１２×５＝　　　　12+5=　16   7/2=3余2\r");
     Type(*form.RichEdit1, "25 + 17 + 3 =     3 x 4 - 5 =      8 ÷ 2 + 3 =      12 + 5 = \r");
     // Tabs have a scenario of their own. The math minus comes last: Wine draws it from another face, whose width moves
     // whatever follows it on paper.
-    Paste(*form.RichEdit1, "12+5=  16  7/2=3 余 1  2x-3=7  4/0=cm  3-8=−5");
+    Paste(*form.RichEdit1, "12+5=  16  7/2=3 余 2  2x-3=7  4/0=cm  3-8=−4");
     form.Button3->Click();
     form.PrintAnswers1Click();
   } else if (scenario == "tabs") {

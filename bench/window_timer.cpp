@@ -12,6 +12,12 @@
 // fills the text area (64,696 of its 65,536 characters), and times the Clear of that full text area too. The
 // programs take turns case by case, so two builds are compared under the same load.
 //
+//   window_timer.exe extreme <runs> <kousuan.exe>...
+// Starts each kousuan once and clicks Generate with layouts at the edges the fields allow: one row of 100,000
+// columns, one row with a column spacing of 2147483647, two rows with a row spacing of 2147483647, and 2147483647
+// rows. Each ends in the error box of the
+// full text area; the time is from the click until the box is up.
+//
 //   window_timer.exe print <runs> <kousuan.exe>...
 // Starts each kousuan once, clicks Generate with the starting settings, then Print, answering the print dialog
 // with its OK button, until the command has run to its end (the job is with the spooler); the programs in turns.
@@ -143,6 +149,37 @@ bool Click(HWND button) {
   return false;
 }
 
+struct TDialogSearch {
+  DWORD ProcessId;
+  HWND Owner;
+  HWND Dialog;
+};
+
+BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<TDialogSearch*>(context);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  wchar_t className[16] = L"";
+  GetClassNameW(window, className, 16);
+  if (processId != search->ProcessId || window == search->Owner || !IsWindowVisible(window) ||
+      std::wcscmp(className, L"#32770") != 0)
+    return TRUE;
+  search->Dialog = window;
+  return FALSE;
+}
+
+// The dialog (print dialog, error box) the program of `window` shows over it, within `seconds`; nullptr if none.
+HWND WaitForDialog(HWND window, double seconds) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  TDialogSearch search{processId, window, nullptr};
+  for (const double end = Now() + seconds; !search.Dialog && Now() < end;) {
+    EnumWindows(FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
+    if (!search.Dialog) Sleep(1);
+  }
+  return search.Dialog;
+}
+
 // One kousuan started for timing its commands, and the name its figures go under.
 struct TTimed {
   std::unique_ptr<TStarted> Started;
@@ -217,23 +254,58 @@ int TimeGenerate(int runs, const std::vector<std::wstring>& programs) {
   return 0;
 }
 
-struct TDialogSearch {
-  DWORD ProcessId;
-  HWND Owner;
-  HWND Dialog;
-};
-
-BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM context) {
-  auto* search = reinterpret_cast<TDialogSearch*>(context);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  wchar_t className[16] = L"";
-  GetClassNameW(window, className, 16);
-  if (processId != search->ProcessId || window == search->Owner || !IsWindowVisible(window) ||
-      std::wcscmp(className, L"#32770") != 0)
-    return TRUE;
-  search->Dialog = window;
-  return FALSE;
+// Generate with a layout at the edge of what the fields allow, which ends in the error box: from the click until the
+// box is up, as the user waits for it. The box is then closed and the text area cleared.
+int TimeExtremeLayouts(int runs, const std::vector<std::wstring>& programs) {
+  struct TCase {
+    std::wstring Name;
+    std::vector<std::pair<const char*, std::wstring>> Fields;  // set from the starting settings
+  };
+  // A row spacing is read only between two rows.
+  const std::vector<TCase> cases = {{L"extreme_one_row_100000_columns", {{"Edit2", L"1"}, {"Edit3", L"100000"}}},
+                                    {L"extreme_column_spacing_2147483647", {{"Edit2", L"1"}, {"Edit4", L"2147483647"}}},
+                                    {L"extreme_row_spacing_2147483647", {{"Edit2", L"2"}, {"Edit5", L"2147483647"}}},
+                                    {L"extreme_rows_2147483647", {{"Edit2", L"2147483647"}}}};
+  const std::vector<TTimed> timed = StartAll(programs);
+  if (timed.empty()) return 1;
+  std::map<std::wstring, std::vector<double>> seconds;
+  std::vector<std::wstring> order;
+  for (int run = 0; run < runs; ++run)
+    for (const TCase& c : cases)
+      for (const TTimed& program : timed) {
+        const HWND window = program.Started->Window();
+        const HWND generate = Control(window, "Button1"), clear = Control(window, "Button2");
+        if (!generate || !clear) {
+          std::fwprintf(stderr, L"cannot find Generate or Clear\n");
+          return 1;
+        }
+        std::vector<std::pair<HWND, std::wstring>> kept;
+        for (const auto& [name, text] : c.Fields) {
+          const HWND field = Control(window, name);
+          wchar_t before[64] = L"";
+          SendMessageW(field, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(before));
+          kept.emplace_back(field, before);
+          SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        }
+        const double start = Now();
+        PostMessageW(generate, BM_CLICK, 0, 0);
+        const HWND box = WaitForDialog(window, 300);
+        if (!box) {
+          std::fwprintf(stderr, L"%ls showed no error box\n", c.Name.c_str());
+          return 1;
+        }
+        if (!seconds.contains(c.Name + program.Suffix)) order.push_back(c.Name + program.Suffix);
+        seconds[c.Name + program.Suffix].push_back(Now() - start);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        while (IsWindow(box)) Sleep(1);
+        DWORD_PTR result = 0;
+        if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 600000, &result)) return 1;
+        for (const auto& [field, text] : kept)
+          SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        if (!Click(clear)) return 1;
+      }
+  for (const std::wstring& name : order) PrintTimes(name, seconds[name]);
+  return 0;
 }
 
 int TimePrint(int runs, const std::vector<std::wstring>& programs) {
@@ -279,14 +351,16 @@ int TimePrint(int runs, const std::vector<std::wstring>& programs) {
 
 int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argc > 1 ? argv[1] : L"";
-  if (argc < 4 || (mode != L"start" && mode != L"generate" && mode != L"print")) {
+  if (argc < 4 || (mode != L"start" && mode != L"generate" && mode != L"extreme" && mode != L"print")) {
     std::fwprintf(stderr,
-                  L"usage: window_timer start <runs> <program.exe>... | generate|print <runs> <kousuan.exe>...\n");
+                  L"usage: window_timer start <runs> <program.exe>... | generate|extreme|print <runs> "
+                  L"<kousuan.exe>...\n");
     return 2;
   }
   const int runs = std::max(1, _wtoi(argv[2]));
   const std::vector<std::wstring> programs(argv + 3, argv + argc);
   if (mode == L"start") return TimeStarts(runs, programs);
   if (mode == L"generate") return TimeGenerate(runs, programs);
+  if (mode == L"extreme") return TimeExtremeLayouts(runs, programs);
   return TimePrint(runs, programs);
 }

@@ -4,9 +4,10 @@
 # against kousuan's own window made of plain controls (bench/plain_controls_window, the same controls from the same
 # description, created with CreateWindowEx and nothing else); Generate at range 2147483647 with division against
 # Generate with the starting settings; Generate of a nearly full text area and its Clear; and the time to print a
-# default worksheet (Print, the print dialog's OK, until the job is with a private spooler). Given an earlier build
-# of kousuan.exe (main's, say), every kousuan figure is measured for both in alternating rounds, so that before and
-# after share the machine's load. Wine runs in the tests' prefix (tests/wine/wine_prefix.sh) with its server kept
+# default worksheet (Print, the print dialog's OK, until the job is with a private spooler); and Generate with the
+# extreme layouts the fields allow (one row of 100,000 columns, huge spacings, huge rows) until their error box.
+# Given an earlier build of kousuan.exe (main's, say), every kousuan figure is measured for both in alternating
+# rounds, so that before and after share the machine's load. Wine runs in the tests' prefix (tests/wine/wine_prefix.sh) with its server kept
 # alive, as the tests run; do not run it while ctest --preset windows-x64 runs.
 #
 # Each program's main window is found by what it is (window_timer): kousuan's application window, shown first, is
@@ -64,6 +65,9 @@ trap 'rm -f "$out"; tests/wine/wine_prefix.sh stop "$wine_folder"' EXIT
 "$run" "$timer" start "$runs" "${programs[@]}" "${kousuans[@]}" | tr -d '\r' >"$out"
 if [[ ${#kousuans[@]} -gt 0 ]]; then
   "$run" "$timer" generate "$runs" "${kousuans[@]}" | tr -d '\r' >>"$out"
+  # Layouts at the edges the fields allow, each ending in its error box: fewer runs, since under Wine one of them
+  # takes seconds.
+  "$run" "$timer" extreme "$(((runs + 4) / 5))" "${kousuans[@]}" | tr -d '\r' >>"$out"
   # The print tests' private spooler, with its queue that takes what Wine sends.
   spooler=$(mktemp -d /tmp/kousuan-bench-spooler.XXXXXX)
   trap 'tests/print/cups_fixture.sh stop "$spooler"; rm -rf "$spooler" "$out"; tests/wine/wine_prefix.sh stop "$wine_folder"' EXIT

@@ -24,6 +24,7 @@
 #include "text_area_menu.h"
 #include "window_layout.h"
 #include "worksheet_generator.h"
+#include "worksheet_in_one_piece.h"
 
 namespace kousuan {
 namespace {
@@ -166,11 +167,23 @@ void TForm1::resizeEvent(QResizeEvent* event) {
       Find<QWidget>(design.Name)->setGeometry(ToRect(AnchoredBounds(design, width(), height())));
 }
 
-void TForm1::Button1Click() { GenerateMarked(ProcessRandom(), {}); }
+void TForm1::Button1Click() {
+  const TUndoableCommand undoable(RichEdit1->CommandUndo());
+  GenerateMarked(ProcessRandom(), {});
+}
 
-void TForm1::GenerateMarked(TRandomSource& random, std::string_view mark) { GenerateWorksheet(*this, random, mark); }
+void TForm1::GenerateMarked(TRandomSource& random, std::string_view mark) {
+  // Each insertion lays the document out and moves its scroll bars again: line by line, a text area filled with
+  // empty lines (a huge row spacing) took seconds; in one piece it takes the time of one insertion.
+  GenerateWorksheetInOnePiece(
+      *this, RichEdit1->TextUnits(), RichEdit1->EndsWithBreakOrEmpty(),
+      [this](const std::string& text) { RichEdit1->AddAtEnd(text); }, random, mark);
+}
 
-void TForm1::Button2Click() { RichEdit1->clear(); }
+void TForm1::Button2Click() {
+  const TUndoableCommand undoable(RichEdit1->CommandUndo());
+  RichEdit1->clear();
+}
 
 QLineEdit* TForm1::Field(TWorksheetField field) const { return Find<QLineEdit>(FieldControl(field)); }
 

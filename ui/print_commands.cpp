@@ -58,7 +58,10 @@ TPrintSteps TForm1::PrintSteps() {
 
 void TForm1::Button3Click() { PrintCommand(PrintSteps()); }
 
-void TForm1::Button5Click() { RepeatGenerateCommand(Edit6->text().toStdString(), PrintSteps()); }
+void TForm1::Button5Click() {
+  const TUndoableCommand undoable(RichEdit1->CommandUndo());
+  RepeatGenerateCommand(Edit6->text().toStdString(), PrintSteps());
+}
 
 void TForm1::PrintAnswers1Click() {
   if (!ExecutePrintDialog()) return;
@@ -66,6 +69,7 @@ void TForm1::PrintAnswers1Click() {
 }
 
 void TForm1::ClassSet1Click() {
+  const TUndoableCommand undoable(RichEdit1->CommandUndo());
   ClassSetCommand(Edit6->text().toStdString(), *this,
                   {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); },
                    [this](TRandomSource& random, std::string_view mark) { GenerateMarked(random, mark); },

@@ -1,13 +1,18 @@
 #include "rich_edit.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "error_text.h"
 #include "errors.h"
+#include "paste_cut.h"
 #include "text_capacity.h"
 
 namespace kousuan {
@@ -50,18 +55,28 @@ qsizetype TRichEdit::Room() const {
   return static_cast<qsizetype>(kTextCapacity) - used;
 }
 
+// An empty last block means the text is empty or ends with a line break.
+bool TRichEdit::EndsWithBreakOrEmpty() const { return document()->lastBlock().length() == 1; }
+
 void TRichEdit::AppendLine(const std::string& line) {
-  // An empty last block means the text is empty or ends with a line break.
-  const bool endsWithBreakOrEmpty = document()->lastBlock().length() == 1;
-  const TAppendPlan plan = PlanAppendLine(TextUnits(), endsWithBreakOrEmpty, line);
-  QTextCursor cursor = textCursor();
-  cursor.movePosition(QTextCursor::End);
-  cursor.insertText(QString::fromUtf8(plan.Text));
-  setTextCursor(cursor);  // the caret follows the appended text, and the view scrolls to it
+  const TAppendPlan plan = PlanAppendLine(TextUnits(), EndsWithBreakOrEmpty(), line);
+  AddAtEnd(plan.Text);
   if (!plan.Complete) throw ETextCapacityError();
 }
 
+void TRichEdit::AddAtEnd(const std::string& text) {
+  QTextCursor cursor = textCursor();
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(QString::fromUtf8(text));
+  setTextCursor(cursor);  // the caret follows the appended text, and the view scrolls to it
+}
+
 void TRichEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Undo)) {
+    undo_.Undo();
+    event->accept();
+    return;
+  }
   const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (lineBreak && event->modifiers() & Qt::ShiftModifier) {
     // Shift+Enter would put a break inside a line; the text knows only one kind of line break.
@@ -71,7 +86,8 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString text = event->text();
-  const bool typesText = !text.isEmpty() && text.at(0).isPrint();
+  // A paste's keys may carry the letter's text; the paste fits itself to the room.
+  const bool typesText = !text.isEmpty() && text.at(0).isPrint() && !event->matches(QKeySequence::Paste);
   const qsizetype units = lineBreak ? 1 : typesText ? text.size() : 0;
   if (units > Room()) {
     event->accept();  // full: the key types nothing
@@ -94,14 +110,33 @@ void TRichEdit::inputMethodEvent(QInputMethodEvent* event) {
 void TRichEdit::insertFromMimeData(const QMimeData* source) {
   // Only the text of a paste or drop is taken, without any formatting it carries.
   if (!source->hasText()) return;
+  const QString whole = WithPlainLineBreaks(source->text());
+  const QString fitted = Fitted(whole, Room());
   QTextCursor cursor = textCursor();
-  cursor.insertText(Fitted(WithPlainLineBreaks(source->text()), Room()));
+  cursor.insertText(fitted);
   setTextCursor(cursor);
+  if (fitted.size() == whole.size()) return;
+  const std::string title = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
+  QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
+                  QString::fromUtf8(PasteCutMessage(static_cast<std::size_t>(fitted.size()))), QMessageBox::Ok,
+                  window());
+  box.exec();
 }
 
 void TRichEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   if (!menu) return;
+  // The standard 撤销 knows only the control's own undo; in its place, one that takes back a command as well.
+  for (QAction* standard : menu->actions()) {
+    if (standard->objectName() != QLatin1String("edit-undo")) continue;
+    auto* undo = new QAction(standard->text(), menu);
+    undo->setObjectName(standard->objectName());
+    undo->setEnabled(!isReadOnly() && undo_.CanUndo());
+    connect(undo, &QAction::triggered, this, [this] { undo_.Undo(); });
+    menu->insertAction(standard, undo);
+    menu->removeAction(standard);
+    standard->deleteLater();
+  }
   if (!actions().isEmpty()) {
     menu->addSeparator();
     menu->addActions(actions());
@@ -109,5 +144,18 @@ void TRichEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }
+
+std::string TRichEdit::Text() const { return toPlainText().toStdString(); }
+
+void TRichEdit::RestoreText(const std::string& text) {
+  setPlainText(QString::fromStdString(text));
+  moveCursor(QTextCursor::End);
+}
+
+bool TRichEdit::CanUndoEdit() const { return document()->isUndoAvailable(); }
+
+void TRichEdit::UndoEdit() { undo(); }
+
+void TRichEdit::ForgetEdits() { document()->clearUndoRedoStacks(); }
 
 }  // namespace kousuan

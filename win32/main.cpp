@@ -6,6 +6,7 @@
 
 #include "command_boundary.h"
 #include "control_factory.h"
+#include "paste_cut.h"
 #include "problem_options_design.h"
 #include "random_source.h"
 #include "text_area_menu.h"
@@ -152,6 +153,10 @@ void TForm1::ConnectCommands() {
     input->OnEnter = [this] { services_.InputMethod.Enter(); };
     input->OnExit = [this] { services_.InputMethod.Exit(); };
   }
+  RichEdit1->OnPasteCut = [this](std::size_t pasted) {
+    services_.Dialogs.ShowMessage(Handle(), Utf8ToWide(PasteCutMessage(pasted)), ProgramTitle(),
+                                  MB_ICONWARNING | MB_OK);
+  };
 }
 
 void TForm1::CreateTextAreaMenu() {
@@ -231,7 +236,10 @@ void TForm1::ArrangeAnchored(int clientWidth, int clientHeight) {
       controls_[i]->SetBounds(scale_.Anchored(designs[i], clientWidth, clientHeight));
 }
 
-void TForm1::Button1Click() { GenerateMarked(ProcessRandom(), {}); }
+void TForm1::Button1Click() {
+  const TUndoableCommand undoable(RichEdit1->CommandUndo());
+  GenerateMarked(ProcessRandom(), {});
+}
 
 void TForm1::GenerateMarked(TRandomSource& random, std::string_view mark) {
   const TTextAreaUpdate update(*RichEdit1);
@@ -241,7 +249,10 @@ void TForm1::GenerateMarked(TRandomSource& random, std::string_view mark) {
       [this](const std::string& text) { RichEdit1->AddAtEnd(text); }, random, mark);
 }
 
-void TForm1::Button2Click() { RichEdit1->Clear(); }
+void TForm1::Button2Click() {
+  const TUndoableCommand undoable(RichEdit1->CommandUndo());
+  RichEdit1->Clear();
+}
 
 TEdit* TForm1::Field(TWorksheetField field) const { return Find<TEdit>(FieldControl(field)); }
 

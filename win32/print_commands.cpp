@@ -27,7 +27,10 @@ TPrintSteps TForm1::PrintSteps() {
 
 void TForm1::Button3Click() { PrintCommand(PrintSteps()); }
 
-void TForm1::Button5Click() { RepeatGenerateCommand(WideToUtf8(Edit6->Text()), PrintSteps()); }
+void TForm1::Button5Click() {
+  const TUndoableCommand undoable(RichEdit1->CommandUndo());
+  RepeatGenerateCommand(WideToUtf8(Edit6->Text()), PrintSteps());
+}
 
 void TForm1::PrintAnswers1Click() {
   if (!ExecutePrintDialog()) return;
@@ -35,6 +38,7 @@ void TForm1::PrintAnswers1Click() {
 }
 
 void TForm1::ClassSet1Click() {
+  const TUndoableCommand undoable(RichEdit1->CommandUndo());
   ClassSetCommand(WideToUtf8(Edit6->Text()), *this,
                   {[this] { return ExecutePrintDialog(); }, [this] { Button2Click(); },
                    [this](TRandomSource& random, std::string_view mark) { GenerateMarked(random, mark); },

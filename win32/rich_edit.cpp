@@ -144,6 +144,15 @@ LRESULT TRichEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     Paste();
     return 0;
   }
+  // The control's own undo would take back its part alone; Ctrl+Z, the menu's 撤销 and the messages go through the
+  // undo that knows the commands too.
+  const bool undoKey =
+      message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && wParam == 'Z';
+  if ((message == WM_UNDO || message == EM_UNDO || undoKey) && !ownUndo_) {
+    undo_.Undo();
+    return TRUE;
+  }
+  if (message == EM_CANUNDO && !ownUndo_) return undo_.CanUndo();
   if (message == WM_CONTEXTMENU) {
     ShowContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     return 0;
@@ -161,8 +170,10 @@ void TRichEdit::Paste() {
   const auto within = [units](LONG at) { return std::min(static_cast<std::size_t>(std::max<LONG>(at, 0)), units); };
   const std::size_t kept = units - (within(selection.cpMax) - within(selection.cpMin));
   const std::size_t room = kept < kTextCapacity ? kTextCapacity - kept : 0;
-  const std::wstring text = Fitted(WithPlainLineBreaks(ClipboardText(Handle())), room);
+  const std::wstring whole = WithPlainLineBreaks(ClipboardText(Handle()));
+  const std::wstring text = Fitted(whole, room);
   SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  if (text.size() < whole.size() && OnPasteCut) OnPasteCut(text.size());
 }
 
 void TRichEdit::AddMenuItem(std::wstring caption, std::function<void()> onClick) {
@@ -178,7 +189,7 @@ HMENU TRichEdit::CreateContextMenu() const {
   const bool editable = !(GetWindowLongPtrW(Handle(), GWL_STYLE) & ES_READONLY);
   const auto state = [](bool enabled) { return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED); };
   const HMENU menu = CreatePopupMenu();
-  AppendMenuW(menu, state(editable && SendMessageW(Handle(), EM_CANUNDO, 0, 0)), kUndo, L"撤销(&U)");
+  AppendMenuW(menu, state(editable && undo_.CanUndo()), kUndo, L"撤销(&U)");
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(menu, state(editable && selected), kCut, L"剪切(&T)");
   AppendMenuW(menu, state(selected), kCopy, L"复制(&C)");
@@ -216,7 +227,7 @@ void TRichEdit::ShowContextMenu(POINT at) {
 void TRichEdit::RunMenuCommand(UINT command) {
   switch (command) {
     case kUndo:
-      SendMessageW(Handle(), EM_UNDO, 0, 0);
+      undo_.Undo();
       break;
     case kCut:
       SendMessageW(Handle(), WM_CUT, 0, 0);
@@ -257,6 +268,30 @@ void TRichEdit::Clear() {
   if (focused) SetFocus(Handle());
   DestroyWindow(old);
 }
+
+std::string TRichEdit::Text() const { return PlainText(); }
+
+void TRichEdit::RestoreText(const std::string& text) {
+  // As the commands rewrite it, and as fast: a new control, and the text in one insertion.
+  const TTextAreaUpdate update(*this);
+  Clear();
+  AddAtEnd(text);
+}
+
+bool TRichEdit::CanUndoEdit() const {
+  ownUndo_ = true;
+  const bool can = SendMessageW(Handle(), EM_CANUNDO, 0, 0) != 0;
+  ownUndo_ = false;
+  return can;
+}
+
+void TRichEdit::UndoEdit() {
+  ownUndo_ = true;
+  SendMessageW(Handle(), EM_UNDO, 0, 0);
+  ownUndo_ = false;
+}
+
+void TRichEdit::ForgetEdits() { SendMessageW(Handle(), EM_EMPTYUNDOBUFFER, 0, 0); }
 
 TTextFont TRichEdit::TextFont() const {
   CHARFORMAT2W format{};

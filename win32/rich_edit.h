@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "text_area_undo.h"
 #include "text_font.h"
 #include "window.h"
 
@@ -12,8 +13,9 @@ namespace kousuan {
 
 // The worksheet's text area over the system's rich edit control: plain text in the one font of the area, no
 // wrapping, both scroll bars when the text needs them, freely editable, holding at most kTextCapacity UTF-16
-// units (a line break counts as one) whether the text is appended, typed or pasted.
-class TRichEdit : public TWindow {
+// units (a line break counts as one) whether the text is appended, typed or pasted. Ctrl+Z and 撤销 take back the
+// user's edits and then the last command run under CommandUndo().
+class TRichEdit : public TWindow, private IUndoableText {
  public:
   TRichEdit(HWND parent, int id, const RECT& bounds);
 
@@ -27,6 +29,11 @@ class TRichEdit : public TWindow {
   bool EndsWithBreakOrEmpty() const;
   // Empties the text, keeping the font; what could be undone is gone.
   void Clear();
+
+  // The commands that rewrite the text run under it (TUndoableCommand).
+  TTextAreaUndo& CommandUndo() { return undo_; }
+  // Run after a paste that did not fit whole, with how many UTF-16 units of it went in.
+  std::function<void(std::size_t pasted)> OnPasteCut;
 
   // The text in UTF-8, each line break as "\n".
   std::string PlainText() const;
@@ -69,7 +76,16 @@ class TRichEdit : public TWindow {
   // the command chosen.
   void ShowContextMenu(POINT at);
 
+  std::string Text() const override;
+  void RestoreText(const std::string& text) override;
+  bool CanUndoEdit() const override;
+  void UndoEdit() override;
+  void ForgetEdits() override;
+
   std::vector<TMenuItem> menuItems_;
+  TTextAreaUndo undo_{*this};
+  // While set, EM_UNDO and EM_CANUNDO go to the control itself.
+  mutable bool ownUndo_ = false;
 
   int updating_ = 0;
 };

@@ -7,7 +7,9 @@
 #include <QTest>
 
 #include "errors.h"
+#include "paste_cut.h"
 #include "text_capacity.h"
+#include "window_test_support.h"
 
 namespace kousuan {
 
@@ -28,7 +30,8 @@ class RichEditTest : public QObject {
   void ShiftEnterBreaksTheLineLikeEnter();
 
  private:
-  void Paste(const QString& text);
+  // Pastes with Ctrl+V; what the box that says the paste was cut showed, if one did.
+  TShownBox Paste(const QString& text);
   void FillUpTo(qsizetype units);
 
   std::unique_ptr<TRichEdit> edit_;
@@ -48,13 +51,15 @@ void RichEditTest::init() {
 
 void RichEditTest::cleanup() { edit_.reset(); }
 
-void RichEditTest::Paste(const QString& text) {
+TShownBox RichEditTest::Paste(const QString& text) {
   QApplication::clipboard()->setText(text);
+  TErrorBoxWatcher watcher;
   QTest::keyClick(edit_.get(), Qt::Key_V, Qt::ControlModifier);
+  return watcher.Box();
 }
 
 void RichEditTest::FillUpTo(qsizetype units) {
-  Paste(QString(units, QLatin1Char('a')));
+  QVERIFY(!Paste(QString(units, QLatin1Char('a'))).Shown);
   QCOMPARE(edit_->TextUnits(), static_cast<std::size_t>(units));
 }
 
@@ -105,27 +110,39 @@ void RichEditTest::PastingStopsAtTheCapacity_data() {
   QTest::addColumn<qsizetype>("filled");
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("added");
+  QTest::addColumn<QString>("says");  // the box's text; none when the whole paste went in
+  const QString cut = QString::fromUtf8(PasteCutMessage(1)), nothing = QString::fromUtf8(PasteCutMessage(0));
   QTest::newRow("cut to what fits") << kCapacity - 2 << "xyz"
-                                    << "xy";
+                                    << "xy" << cut;
+  QTest::newRow("just fits") << kCapacity - 3 << "xyz"
+                             << "xyz" << QString();
   QTest::newRow("a break of two characters counts as one") << kCapacity - 3 << "x\r\nyz"
-                                                           << "x\ny";
+                                                           << "x\ny" << cut;
   QTest::newRow("a pair of surrogates is not split") << kCapacity - 2 << "x😀"
-                                                     << "x";
+                                                     << "x" << cut;
   QTest::newRow("full") << kCapacity << "x"
-                        << "";
+                        << "" << nothing;
 }
 
 void RichEditTest::PastingStopsAtTheCapacity() {
   QFETCH(qsizetype, filled);
   QFETCH(QString, pasted);
   QFETCH(QString, added);
+  QFETCH(QString, says);
   FillUpTo(filled);
-  Paste(pasted);
+  const TShownBox box = Paste(pasted);
   QCOMPARE(edit_->toPlainText().mid(filled), added);
+  QCOMPARE(box.Shown, !says.isEmpty());
+  if (!box.Shown) return;
+  QCOMPARE(box.Text, says);
+  QCOMPARE(box.Title, QStringLiteral("rich_edit_test"));
+  QCOMPARE(box.Icon, QMessageBox::Warning);
+  QVERIFY(box.Modal);
+  QCOMPARE(box.Owner, edit_.get());
 }
 
 void RichEditTest::TypingStopsAtTheCapacity() {
-  Paste(QString(kCapacity + 100, QLatin1Char('a')));
+  QVERIFY(Paste(QString(kCapacity + 100, QLatin1Char('a'))).Shown);
   QCOMPARE(edit_->TextUnits(), kTextCapacity);
   QTest::keyClicks(edit_.get(), QStringLiteral("bc"));
   QTest::keyClick(edit_.get(), Qt::Key_Return);

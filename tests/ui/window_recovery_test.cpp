@@ -2,6 +2,7 @@
 // and the next Generate appends its worksheet below whatever the failed one left.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "rich_edit.h"
@@ -20,6 +21,8 @@ class WindowRecoveryTest : public QObject {
   void TheNextGenerateAppendsBelowWhatTheFailedOneLeft_data();
   void TheNextGenerateAppendsBelowWhatTheFailedOneLeft();
   void AFullTextAreaKeepsTheTypedTextAndClearingLetsGenerateWorkAgain();
+  void AnExtremeLayoutFillsTheTextAreaAndShowsTheError_data();
+  void AnExtremeLayoutFillsTheTextAreaAndShowsTheError();
 
  private:
   // Clicks Generate and returns the error box's text, empty when no box was shown.
@@ -118,6 +121,42 @@ void WindowRecoveryTest::TheNextGenerateAppendsBelowWhatTheFailedOneLeft() {
   // A text ending in a break takes the worksheet's leading empty line as a line of its own.
   const QString appended = afterError.endsWith(QLatin1Char('\n')) ? DefaultShape() : DefaultShape().mid(1);
   QCOMPARE(Shape(Lines(form_->RichEdit1)), QStringLiteral("???") + left + appended);
+}
+
+void WindowRecoveryTest::AnExtremeLayoutFillsTheTextAreaAndShowsTheError_data() {
+  QTest::addColumn<QString>("rows");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("lastLine");  // a pattern the cut last line matches
+  QTest::newRow("one row of 100000 columns") << "1"
+                                             << "Edit3"
+                                             << "100000"
+                                             << R"(^(    \d+\+\d+= *)+(    \d*\+?\d*=? *)?$)";
+  QTest::newRow("column spacing 2147483647") << "1"
+                                             << "Edit4"
+                                             << "2147483647"
+                                             << R"(^    \d+\+\d+= +$)";
+  QTest::newRow("row spacing 2147483647") << "2"
+                                          << "Edit5"
+                                          << "2147483647"
+                                          << "^$";
+}
+
+// Whatever fitted stays, cut where the text area is full, below what was typed; the view ends with the error box
+// like any other error, so the time it takes is in the window benchmark.
+void WindowRecoveryTest::AnExtremeLayoutFillsTheTextAreaAndShowsTheError() {
+  QFETCH(QString, rows);
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(QString, lastLine);
+  Retype(form_->Edit2, rows);
+  Retype(form_->findChild<QLineEdit*>(field), text);
+  QCOMPARE(Generate(), QStringLiteral("RichEdit line insertion error."));
+  QCOMPARE(form_->RichEdit1->TextUnits(), kTextCapacity);
+  const QString all = form_->RichEdit1->toPlainText();
+  QVERIFY(all.startsWith(kTypedText + QLatin1Char('\n')));
+  const QString last = all.mid(all.lastIndexOf(QLatin1Char('\n')) + 1);
+  QVERIFY2(QRegularExpression(lastLine).match(last).hasMatch(), qPrintable(last.left(80)));
 }
 
 void WindowRecoveryTest::AFullTextAreaKeepsTheTypedTextAndClearingLetsGenerateWorkAgain() {

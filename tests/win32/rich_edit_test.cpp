@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "paste_cut.h"
 #include "text_capacity.h"
 #include "wide_text.h"
 #include "window_test_support.h"
@@ -175,6 +176,17 @@ TEST_P(PasteOverASelection, PutsAsMuchOfTheClipboardAsFitsInItsPlace) {
   EXPECT_EQ(text.TextUnits(), expected.size());
   EXPECT_TRUE(after == WideToUtf8(expected))
       << "the text area holds " << after.size() << " bytes, starting \"" << after.substr(0, 40) << "\"";
+  // A paste cut to fit says so, after it has put in what fits; a paste that fits says nothing.
+  if (clipboard.size() <= room) {
+    EXPECT_TRUE(shown.Dialogs.Boxes.empty());
+    return;
+  }
+  ASSERT_EQ(shown.Dialogs.Boxes.size(), 1u);
+  const TFakeDialogs::TBox& box = shown.Dialogs.Boxes.front();
+  EXPECT_EQ(box.Text, Utf8ToWide(PasteCutMessage(std::min(room, clipboard.size()))));
+  EXPECT_EQ(box.Title, L"Win32_window");
+  EXPECT_EQ(box.Style, static_cast<UINT>(MB_ICONWARNING | MB_OK));
+  EXPECT_EQ(box.Owner, shown.Form->Handle());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,25 +27,27 @@ void SetCopies(TForm1& form, const wchar_t* text) {
 
 void ChooseClassSet(TForm1& form) { ChooseFromTextAreaMenu(form, L"重复生成并打印答案(&K)…"); }
 
+struct TProgressSearch {
+  HWND Owner;
+  HWND Found = nullptr;
+};
+
+// A named function, not a lambda: 32-bit Windows calls it with the system's own calling convention.
+BOOL CALLBACK FindProgressWindow(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<TProgressSearch*>(data);
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  if (name != L"T" + Utf8ToWide(kPrintProgressDialog.Name) || GetWindow(window, GW_OWNER) != search.Owner ||
+      !IsWindowVisible(window))
+    return TRUE;
+  search.Found = window;
+  return FALSE;
+}
+
 // The progress window shown over `owner`, or nullptr.
 TModalDialog* ProgressWindow(HWND owner) {
-  struct TSearch {
-    HWND Owner;
-    HWND Found = nullptr;
-  } search{owner};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& search = *reinterpret_cast<TSearch*>(data);
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
-        if (name != L"T" + Utf8ToWide(kPrintProgressDialog.Name) || GetWindow(window, GW_OWNER) != search.Owner ||
-            !IsWindowVisible(window))
-          return TRUE;
-        search.Found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TProgressSearch search{owner};
+  EnumThreadWindows(GetCurrentThreadId(), FindProgressWindow, reinterpret_cast<LPARAM>(&search));
   return search.Found ? dynamic_cast<TModalDialog*>(TWindow::FromHandle(search.Found)) : nullptr;
 }
 

@@ -10,6 +10,7 @@
 
 #include "headless_form.h"
 #include "text_capacity.h"
+#include "text_lines.h"
 #include "typed_worksheet.h"
 #include "worksheet_generator.h"
 
@@ -469,18 +470,6 @@ std::vector<Cell> CellsOf(const std::string& row) {
     cells.push_back({std::stoll(match[1]), match[2].str()[0], std::stoll(match[3]), column, match[4].str(), answerEnd});
   }
   return cells;
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (const char c : text) {
-    if (c == '\n') {
-      lines.emplace_back();
-    } else {
-      lines.back() += c;
-    }
-  }
-  return lines;
 }
 
 std::string ExpectedAnswer(const Cell& cell) {

@@ -9,6 +9,7 @@
 #include "option_rules_model.h"
 #include "option_sheet_check.h"
 #include "option_sheet_reader.h"
+#include "text_lines.h"
 #include "worksheet_generator.h"
 
 namespace kousuan {
@@ -64,18 +65,6 @@ std::vector<TProblemOptions> EveryCombination(TOperationKind kind) {
                                notTooEasy});
               }
   return all;
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (const char c : text) {
-    if (c == '\n') {
-      lines.emplace_back();
-    } else {
-      lines.back() += c;
-    }
-  }
-  return lines;
 }
 
 class OptionKeyTest : public testing::TestWithParam<KeyCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -47,15 +48,22 @@ struct TProgressRun {
     return [this] { return std::make_unique<TProgress>(*this); };
   }
 
+  // The print dialog, answered with `confirm`, and 清空: the same first steps for both commands.
+  std::function<bool()> Dialog(bool confirm) {
+    return [this, confirm] {
+      log += 'D';
+      return confirm;
+    };
+  }
+  std::function<void()> Clear() {
+    return [this] {
+      log += 'C';
+      form.SetText("");
+    };
+  }
+
   TPrintSteps RepeatSteps(bool confirm = true) {
-    return {[this, confirm] {
-              log += 'D';
-              return confirm;
-            },
-            [this] {
-              log += 'C';
-              form.SetText("");
-            },
+    return {Dialog(confirm), Clear(),
             [this] {
               log += 'G';
               GenerateWorksheet(form, ProcessRandom());
@@ -64,14 +72,8 @@ struct TProgressRun {
   }
 
   TClassSetSteps ClassSetSteps(bool confirm = true) {
-    return {[this, confirm] {
-              log += 'D';
-              return confirm;
-            },
-            [this] {
-              log += 'C';
-              form.SetText("");
-            },
+    return {Dialog(confirm),
+            Clear(),
             [this](TRandomSource& random, std::string_view mark) {
               log += 'G';
               GenerateWorksheet(form, random, mark);

@@ -228,6 +228,24 @@ std::size_t WrittenAnswerEnd(std::string_view line, std::size_t at, std::size_t 
   return remainder < end && At(line, remainder).Is(tkDigit) ? SkipDigits(line, remainder, end) : pos;
 }
 
+// Spaces inside a bracket, before or after what is written there.
+std::size_t SkipInsideSpaces(std::string_view line, std::size_t at, std::size_t close) {
+  while (at < close && At(line, at).Is(tkSpace)) at += At(line, at).Bytes;
+  return at;
+}
+
+// A bracket at `at` that closes before `end`, taken as an answer's place: `place` spans what is inside it. Returns
+// where the inside starts past its spaces, or kNone when the bracket does not close in time.
+std::size_t BracketPlaceAt(std::string_view line, std::size_t at, std::size_t end, TAnswerPlace& place) {
+  const std::size_t close = BracketClose(line, at);
+  if (close == kNone || close >= end) return kNone;
+  place.Place = TPlace::plBracket;
+  place.From = at + At(line, at).Bytes;
+  place.To = close;
+  place.End = close + At(line, close).Bytes;
+  return SkipInsideSpaces(line, place.From, close);
+}
+
 // The place of an answer at `at` ("=" and one space before it), up to `end`: what stands there must be all
 // of an answer or a blank, or else nothing is.
 std::optional<TAnswerPlace> AnswerPlaceAt(std::string_view line, std::size_t at, std::size_t end) {
@@ -256,18 +274,12 @@ std::optional<TAnswerPlace> AnswerPlaceAt(std::string_view line, std::size_t at,
     place.Place = TPlace::plUnderscores;
     while (pos < end && (c = At(line, pos)).Is(tkUnderscore)) pos += c.Bytes;
   } else if (c.Is(tkOpen)) {
-    const std::size_t close = BracketClose(line, at);
-    if (close == kNone || close >= end) return std::nullopt;
-    place.Place = TPlace::plBracket;
-    place.From = at + c.Bytes;
-    place.To = close;
-    place.End = close + At(line, close).Bytes;
-    std::size_t inside = place.From;
-    while (inside < close && At(line, inside).Is(tkSpace)) inside += At(line, inside).Bytes;
+    std::size_t inside = BracketPlaceAt(line, at, end, place);
+    if (inside == kNone) return std::nullopt;
+    const std::size_t close = place.To;
     if (inside == close) return place;
     if (!StartsNumber(line, inside, close)) return std::nullopt;
-    inside = WrittenAnswerEnd(line, inside, close);
-    while (inside < close && At(line, inside).Is(tkSpace)) inside += At(line, inside).Bytes;
+    inside = SkipInsideSpaces(line, WrittenAnswerEnd(line, inside, close), close);
     if (inside != close) return std::nullopt;
     place.Written = true;
     return place;
@@ -346,19 +358,12 @@ std::optional<TAnswerPlace> OperandBlankAt(std::string_view line, std::size_t at
     while (pos < end && (c = At(line, pos)).Is(tkUnderscore)) pos += c.Bytes;
     blank.To = blank.End = pos;
   } else if (c.Is(tkOpen)) {
-    const std::size_t close = BracketClose(line, at);
-    if (close == kNone || close >= end) return std::nullopt;
-    blank.Place = TPlace::plBracket;
-    blank.From = at + c.Bytes;
-    blank.To = close;
-    blank.End = close + At(line, close).Bytes;
-    std::size_t inside = blank.From;
-    while (inside < close && At(line, inside).Is(tkSpace)) inside += At(line, inside).Bytes;
-    const std::size_t digits = inside;
-    inside = SkipDigits(line, inside, close);
+    const std::size_t digits = BracketPlaceAt(line, at, end, blank);
+    if (digits == kNone) return std::nullopt;
+    const std::size_t close = blank.To;
+    const std::size_t inside = SkipDigits(line, digits, close);
     blank.Written = inside != digits;
-    while (inside < close && At(line, inside).Is(tkSpace)) inside += At(line, inside).Bytes;
-    if (inside != close) return std::nullopt;
+    if (SkipInsideSpaces(line, inside, close) != close) return std::nullopt;
   } else {
     return std::nullopt;
   }
